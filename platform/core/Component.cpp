@@ -1,0 +1,65 @@
+#include "platform/core/Component.h"
+
+#include "platform/core/Debug.h"
+#include "platform/core/GameObject.h"
+#include "platform/core/World.h"
+#include "platform/routine/RoutineScheduler.h"
+
+namespace engine {
+
+Component::Component(const Component& other) : Object(other) {}
+
+Component::~Component() = default;
+
+Transform& Component::transform() const { return _gameObject->transform(); }
+const std::string& Component::tag() const { return _gameObject->tag(); }
+bool Component::CompareTag(std::string_view tag) const { return _gameObject->CompareTag(tag); }
+
+const std::string& Component::name() const { return _gameObject ? _gameObject->name() : _name; }
+
+void Component::SetName(std::string name) {
+    if (_gameObject) {
+        _gameObject->SetName(std::move(name));
+    } else {
+        _name = std::move(name);
+    }
+}
+
+void Behaviour::SetEnabled(bool enabled) {
+    if (_enabled == enabled) return;
+    _enabled = enabled;
+    if (auto* b = dynamic_cast<MonoBehaviour*>(this)) World::Get().OnEnabledChanged(*b);
+}
+
+bool Behaviour::isActiveAndEnabled() const { return _enabled && gameObject().activeInHierarchy(); }
+
+MonoBehaviour::MonoBehaviour(const MonoBehaviour& other)
+    : Behaviour(other), _callbacks(other._callbacks), _executionOrder(other._executionOrder) {}
+
+RoutineHandle MonoBehaviour::StartRoutine(Routine routine) { return StartRoutine({}, std::move(routine)); }
+
+RoutineHandle MonoBehaviour::StartRoutine(std::string_view name, Routine routine) {
+    if (!gameObject().activeInHierarchy() || IsMarkedForDestroy()) {
+        Debug::LogError("Coroutine couldn't be started because the game object '" + gameObject().name() +
+                        "' is inactive!");
+        return {};
+    }
+    return Routines().Start(ownerKey(), std::move(routine), name);
+}
+
+void MonoBehaviour::StopRoutine(RoutineHandle handle) { Routines().Stop(handle); }
+void MonoBehaviour::StopRoutine(std::string_view name) { Routines().StopNamed(ownerKey(), name); }
+void MonoBehaviour::StopAllRoutines() { Routines().StopOwner(ownerKey()); }
+
+void MonoBehaviour::Invoke(std::string name, std::function<void()> fn, float delay) {
+    Routines().Invoke(ownerKey(), std::move(name), std::move(fn), delay);
+}
+void MonoBehaviour::InvokeRepeating(std::string name, std::function<void()> fn, float delay, float rate) {
+    Routines().InvokeRepeating(ownerKey(), std::move(name), std::move(fn), delay, rate);
+}
+void MonoBehaviour::CancelInvoke() { Routines().CancelInvoke(ownerKey()); }
+void MonoBehaviour::CancelInvoke(std::string_view name) { Routines().CancelInvoke(ownerKey(), name); }
+bool MonoBehaviour::IsInvoking(std::string_view name) const { return Routines().IsInvoking(ownerKey(), name); }
+bool MonoBehaviour::IsInvoking() const { return Routines().IsInvoking(ownerKey()); }
+
+}  // namespace engine

@@ -1,0 +1,95 @@
+#pragma once
+// Position, rotation and scale relative to the parent; world values are composed on read.
+#include <vector>
+
+#include "platform/core/Component.h"
+#include "platform/math/Matrix4x4.h"
+#include "platform/math/Quaternion.h"
+#include "platform/math/Vector3.h"
+
+namespace engine {
+
+enum class Space { World, Self };
+
+class Transform : public Component {
+public:
+    Transform() = default;
+    // The hierarchy is rebuilt by Instantiate; a copy keeps only the local pose.
+    Transform(const Transform& other);
+
+    Vector3 position() const;
+    void SetPosition(const Vector3& position);
+    const Vector3& localPosition() const { return _localPosition; }
+    void SetLocalPosition(const Vector3& position);
+
+    Quaternion rotation() const;
+    void SetRotation(const Quaternion& rotation);
+    const Quaternion& localRotation() const { return _localRotation; }
+    void SetLocalRotation(const Quaternion& rotation);
+
+    Vector3 eulerAngles() const;
+    void SetEulerAngles(const Vector3& degrees);
+    Vector3 localEulerAngles() const;
+    void SetLocalEulerAngles(const Vector3& degrees);
+
+    const Vector3& localScale() const { return _localScale; }
+    void SetLocalScale(const Vector3& scale);
+    Vector3 lossyScale() const;
+
+    Vector3 right() const;
+    Vector3 up() const;
+    Vector3 forward() const;
+    void SetForward(const Vector3& forward);
+    void SetUp(const Vector3& up);
+    void SetRight(const Vector3& right);
+
+    void LookAt(const Vector3& worldPosition, const Vector3& worldUp = Vector3::up());
+    void LookAt(const Transform& target, const Vector3& worldUp = Vector3::up());
+    void Rotate(const Vector3& eulers, Space relativeTo = Space::Self);
+    void Rotate(const Vector3& axis, float angle, Space relativeTo = Space::Self);
+    void RotateAround(const Vector3& point, const Vector3& axis, float angle);
+    void Translate(const Vector3& translation, Space relativeTo = Space::Self);
+
+    Vector3 TransformPoint(const Vector3& p) const;
+    Vector3 InverseTransformPoint(const Vector3& p) const;
+    Vector3 TransformDirection(const Vector3& d) const;
+    Vector3 InverseTransformDirection(const Vector3& d) const;
+    Vector3 TransformVector(const Vector3& v) const;
+    Vector3 InverseTransformVector(const Vector3& v) const;
+    Matrix4x4 localToWorldMatrix() const;
+    Matrix4x4 worldToLocalMatrix() const;
+
+    Transform* parent() const { return _parent; }
+    void SetParent(Transform* parent, bool worldPositionStays = true);
+    Transform& root();
+    int childCount() const { return static_cast<int>(_children.size()); }
+    Transform* GetChild(int index) const;
+    const std::vector<Transform*>& children() const { return _children; }
+    // Finds a descendant by "A/B/C" path of names, active or not.
+    Transform* Find(std::string_view path) const;
+    bool IsChildOf(const Transform& parent) const;
+    int GetSiblingIndex() const;
+    void SetSiblingIndex(int index);
+    void SetAsLastSibling();
+    void SetAsFirstSibling();
+    void DetachChildren();
+
+    // Raised after any change of the local pose; physics and UI layout listen.
+    bool hasChanged = false;
+    uint64_t version() const { return _version; }
+
+private:
+    friend class World;
+    friend class GameObject;
+    void Touch();
+    Vector3 _localPosition = Vector3::zero();
+    Quaternion _localRotation = Quaternion::identity();
+    Vector3 _localScale = Vector3::one();
+    Vector3 _eulerHint = Vector3::zero();
+    bool _eulerHintValid = true;
+    Transform* _parent = nullptr;
+    std::vector<Transform*> _children;
+    uint64_t _version = 0;
+};
+
+}  // namespace engine

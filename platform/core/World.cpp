@@ -1,0 +1,481 @@
+#include "platform/core/World.h"
+
+#include <algorithm>
+#include <exception>
+#include <unordered_set>
+
+#include "platform/core/Debug.h"
+#include "platform/core/Engine.h"
+#include "platform/core/Time.h"
+#include "platform/routine/RoutineScheduler.h"
+
+namespace engine {
+
+namespace {
+
+// Every callback the engine makes goes through here: an exception is logged and the frame goes on.
+template <class Fn>
+void Guarded(Fn&& fn) {
+    try {
+        fn();
+    } catch (const std::exception& e) {
+        Debug::LogException(e.what());
+    } catch (...) {
+        Debug::LogException("unknown exception");
+    }
+}
+
+bool BehaviourOrder(const MonoBehaviour* a, const MonoBehaviour* b);
+
+}  // namespace
+
+World& World::Get() {
+    static World world;
+    return world;
+}
+
+World::World() {
+    _active = std::make_unique<SceneData>();
+    _active->name = "Untitled";
+    _persistent = std::make_unique<SceneData>();
+    _persistent->name = "DontDestroyOnLoad";
+    _persistent->kind = SceneKind::Persistent;
+    _templates = std::make_unique<SceneData>();
+    _templates->name = "Templates";
+    _templates->kind = SceneKind::Templates;
+}
+
+SceneData* World::targetScene() {
+    if (_templateDepth > 0) return _templates.get();
+    if (_buildTarget) return _buildTarget;
+    return _active.get();
+}
+
+GameObject* World::NewGameObject(std::string name, Transform* parent) {
+    SceneData* scene = parent ? parent->gameObject()._scene : targetScene();
+    auto* go = new GameObject(std::move(name), scene);
+    go->_sequence = ++_sequence;
+    scene->objects.push_back(go);
+    auto transform = std::make_unique<Transform>();
+    go->AttachComponent(std::move(transform), [](const Component& c) -> Component* {
+        return new Transform(static_cast<const Transform&>(c));
+    }, std::type_index(typeid(Transform)));
+    if (parent) {
+        go->_transform->SetParent(parent, false);
+    } else {
+        scene->roots.push_back(go);
+    }
+    return go;
+}
+
+void World::OnComponentAttached(Component& component) {
+    auto* b = dynamic_cast<MonoBehaviour*>(&component);
+    if (!b) {
+        if (!buildingTemplates()) Engine::componentAdded.Invoke(component);
+        return;
+    }
+    b->_sequence = ++_sequence;
+    b->_executionOrder = Engine::ExecutionOrderOf(std::type_index(typeid(component)));
+    GameObject& go = component.gameObject();
+    if (go._scene->kind == SceneKind::Templates) return;
+    Engine::componentAdded.Invoke(component);
+    if (_buildDepth > 0) {
+        _buildAwake.push_back(b);
+        return;
+    }
+    if (go._activeInHierarchy) Awaken(*b);
+}
+
+void World::Awaken(MonoBehaviour& b) {
+    if (b._awoken || b._destroyMarked) return;
+    b._awoken = true;
+    _pendingBehaviours.push_back(&b);
+    _unstarted.push_back(&b);
+    Guarded([&] { b.Awake(); });
+    if (b._enabled && b.gameObject()._activeInHierarchy && !b._destroyMarked) Enable(b);
+}
+
+void World::Enable(MonoBehaviour& b) {
+    if (b._onEnableCalled) return;
+    b._onEnableCalled = true;
+    Guarded([&] { b.OnEnable(); });
+}
+
+void World::Disable(MonoBehaviour& b) {
+    if (!b._onEnableCalled) return;
+    b._onEnableCalled = false;
+    Guarded([&] { b.OnDisable(); });
+}
+
+void World::OnEnabledChanged(MonoBehaviour& b) {
+    if (!b._awoken || b._destroyMarked) return;
+    if (!b.gameObject()._activeInHierarchy) return;
+    if (b._enabled) {
+        Enable(b);
+    } else {
+        Disable(b);
+    }
+}
+
+void World::Propagate(GameObject& go, bool parentActive, std::vector<GameObject*>& on,
+                      std::vector<GameObject*>& off) {
+    const bool now = parentActive && go._activeSelf;
+    if (now != go._activeInHierarchy) {
+        go._activeInHierarchy = now;
+        (now ? on : off).push_back(&go);
+    }
+    for (Transform* child : go._transform->children()) Propagate(child->gameObject(), now, on, off);
+}
+
+void World::OnActiveChanged(GameObject& go) {
+    Transform* parent = go._transform->parent();
+    const bool parentActive = parent ? parent->gameObject()._activeInHierarchy : true;
+    std::vector<GameObject*> on, off;
+    Propagate(go, parentActive, on, off);
+    if (go._scene->kind == SceneKind::Templates) return;
+    for (GameObject* g : off) Engine::activeChanged.Invoke(*g);
+    for (GameObject* g : on) Engine::activeChanged.Invoke(*g);
+    if (_buildDepth > 0) return;
+    for (GameObject* g : off) {
+        for (auto& c : g->_components) {
+            auto* b = dynamic_cast<MonoBehaviour*>(c.get());
+            if (!b) continue;
+            Disable(*b);
+            Routines().StopOwner(b->ownerKey());
+        }
+    }
+    for (GameObject* g : on) {
+        for (size_t i = 0; i < g->_components.size(); ++i) {
+            auto* b = dynamic_cast<MonoBehaviour*>(g->_components[i].get());
+            if (!b || !g->_activeInHierarchy) continue;
+            if (!b->_awoken) {
+                Awaken(*b);
+            } else if (b->_enabled) {
+                Enable(*b);
+            }
+        }
+    }
+}
+
+void World::OnParentChanged(GameObject& go) {
+    Transform* parent = go._transform->parent();
+    SceneData* scene = parent ? parent->gameObject()._scene : go._scene;
+    if (scene != go._scene) MoveToScene(go, scene);
+    OnActiveChanged(go);
+}
+
+void World::MoveToScene(GameObject& go, SceneData* scene) {
+    std::vector<GameObject*> subtree;
+    CollectSubtree(go, subtree);
+    for (GameObject* g : subtree) {
+        std::erase(g->_scene->objects, g);
+        auto& list = scene->objects;
+        auto at = std::lower_bound(list.begin(), list.end(), g,
+                                   [](const GameObject* a, const GameObject* b) { return a->_sequence < b->_sequence; });
+        list.insert(at, g);
+        g->_scene = scene;
+    }
+}
+
+void World::MakePersistent(GameObject& go) {
+    GameObject& root = go._transform->root().gameObject();
+    if (root._scene == _persistent.get() || root._scene->kind == SceneKind::Templates) return;
+    std::erase(root._scene->roots, &root);
+    MoveToScene(root, _persistent.get());
+    _persistent->roots.push_back(&root);
+}
+
+void World::CollectSubtree(GameObject& go, std::vector<GameObject*>& out) {
+    out.push_back(&go);
+    for (Transform* child : go._transform->children()) CollectSubtree(child->gameObject(), out);
+}
+
+void World::MarkForDestroy(Object* object) {
+    if (!object || object->_destroyMarked) return;
+    if (auto* t = dynamic_cast<Transform*>(object)) {
+        Debug::LogError("Destroying the transform component is not allowed; destroy its object instead.");
+        (void)t;
+        return;
+    }
+    if (auto* go = dynamic_cast<GameObject*>(object)) {
+        std::vector<GameObject*> subtree;
+        CollectSubtree(*go, subtree);
+        for (GameObject* g : subtree) {
+            g->_destroyMarked = true;
+            for (auto& c : g->_components) c->_destroyMarked = true;
+        }
+    } else {
+        object->_destroyMarked = true;
+    }
+    _destroyQueue.push_back(object);
+}
+
+void World::DestroyLater(Object* object, float delay) {
+    if (!object) return;
+    _delayed.push_back({Time::timeAsDouble() + delay, object->registrySlot(), object->registryGeneration()});
+}
+
+void World::ProcessDelayedDestroys(double now) {
+    for (size_t i = 0; i < _delayed.size();) {
+        if (_delayed[i].due <= now) {
+            Object* o = detail::Registry::Lookup(_delayed[i].slot, _delayed[i].generation);
+            _delayed.erase(_delayed.begin() + static_cast<long>(i));
+            MarkForDestroy(o);
+        } else {
+            ++i;
+        }
+    }
+}
+
+void World::DestroyNow(Object* object) {
+    if (!object) return;
+    MarkForDestroy(object);
+    ProcessDestroys();
+}
+
+void World::ProcessDestroys() {
+    // OnDestroy may destroy more; keep going until the queue is empty.
+    while (!_destroyQueue.empty()) {
+        std::vector<Object*> queue;
+        queue.swap(_destroyQueue);
+        std::vector<std::pair<uint32_t, uint32_t>> keys;
+        for (Object* o : queue) keys.emplace_back(o->registrySlot(), o->registryGeneration());
+        for (size_t i = 0; i < queue.size(); ++i) {
+            Object* o = detail::Registry::Lookup(keys[i].first, keys[i].second);
+            if (!o) continue;  // gone with an ancestor already
+            if (auto* go = dynamic_cast<GameObject*>(o)) {
+                FinalDestroy(*go);
+            } else {
+                FinalDestroy(*static_cast<Component*>(o));
+            }
+        }
+    }
+    if (_listHasHoles) {
+        std::erase(_behaviours, nullptr);
+        std::erase(_pendingBehaviours, nullptr);
+        std::erase(_unstarted, nullptr);
+        _listHasHoles = false;
+    }
+}
+
+void World::FinalDestroy(Component& c) {
+    auto* b = dynamic_cast<MonoBehaviour*>(&c);
+    if (b) {
+        Disable(*b);
+        if (b->_awoken) Guarded([&] { b->OnDestroy(); });
+        Forget(*b);
+        NullDead();
+    }
+    Engine::componentDestroyed.Invoke(c);
+    GameObject& go = c.gameObject();
+    auto it = std::find_if(go._components.begin(), go._components.end(),
+                           [&](const auto& p) { return p.get() == &c; });
+    if (it != go._components.end()) go._components.erase(it);
+}
+
+void World::Forget(MonoBehaviour& b) {
+    Routines().StopOwner(b.ownerKey());
+    Routines().CancelInvoke(b.ownerKey());
+    _dead.insert(&b);
+}
+
+// Nulls (not erases) so a phase iterating by index stays valid; the lists are compacted at the end
+// of the frame. Runs before the objects are freed, so no new object can share a dead address.
+void World::NullDead() {
+    if (_dead.empty()) return;
+    for (auto* list : {&_behaviours, &_pendingBehaviours, &_unstarted, &_buildAwake, &_startBatch})
+        for (auto& p : *list)
+            if (p && _dead.count(p)) p = nullptr;
+    _dead.clear();
+    _listHasHoles = true;
+}
+
+void World::FinalDestroy(GameObject& root) {
+    std::vector<GameObject*> subtree;
+    CollectSubtree(root, subtree);
+    for (GameObject* g : subtree)
+        for (auto& c : g->_components)
+            if (auto* b = dynamic_cast<MonoBehaviour*>(c.get())) Disable(*b);
+    for (GameObject* g : subtree)
+        for (auto& c : g->_components)
+            if (auto* b = dynamic_cast<MonoBehaviour*>(c.get()); b && b->_awoken) Guarded([&] { b->OnDestroy(); });
+    Release(subtree);
+}
+
+void World::Release(const std::vector<GameObject*>& objects) {
+    for (GameObject* g : objects)
+        for (auto& c : g->_components)
+            if (auto* b = dynamic_cast<MonoBehaviour*>(c.get())) Forget(*b);
+    NullDead();
+    // Detach each top of the set so no surviving parent keeps a dead child pointer.
+    std::unordered_set<GameObject*> set(objects.begin(), objects.end());
+    for (GameObject* g : objects) {
+        Transform* parent = g->_transform->parent();
+        if (parent && set.count(&parent->gameObject())) continue;
+        if (parent) {
+            std::erase(parent->_children, g->_transform);
+            g->_transform->_parent = nullptr;
+        } else {
+            std::erase(g->_scene->roots, g);
+        }
+    }
+    for (auto it = objects.rbegin(); it != objects.rend(); ++it) {
+        GameObject* g = *it;
+        for (auto ci = g->_components.rbegin(); ci != g->_components.rend(); ++ci)
+            Engine::componentDestroyed.Invoke(**ci);
+        Engine::gameObjectDestroyed.Invoke(*g);
+    }
+    for (GameObject* g : objects) {
+        std::erase(g->_scene->objects, g);
+        g->_transform->_children.clear();
+    }
+    for (GameObject* g : objects) delete g;
+}
+
+void World::EndBuild() {
+    if (--_buildDepth > 0) return;
+    std::vector<MonoBehaviour*> list;
+    list.swap(_buildAwake);
+    std::erase(list, nullptr);
+    std::stable_sort(list.begin(), list.end(), BehaviourOrder);
+    // Handles can die while earlier Awakes run; check each before calling.
+    std::vector<std::pair<uint32_t, uint32_t>> keys;
+    for (MonoBehaviour* b : list) keys.emplace_back(b ? b->registrySlot() : 0, b ? b->registryGeneration() : 0);
+    for (auto [slot, gen] : keys) {
+        auto* b = static_cast<MonoBehaviour*>(detail::Registry::Lookup(slot, gen));
+        if (b && b->gameObject()._activeInHierarchy) Awaken(*b);
+    }
+}
+
+void World::MergePending() {
+    if (_pendingBehaviours.empty()) return;
+    std::erase(_pendingBehaviours, nullptr);
+    std::stable_sort(_pendingBehaviours.begin(), _pendingBehaviours.end(), BehaviourOrder);
+    const size_t middle = _behaviours.size();
+    _behaviours.insert(_behaviours.end(), _pendingBehaviours.begin(), _pendingBehaviours.end());
+    _pendingBehaviours.clear();
+    if (middle > 0 && BehaviourOrder(_behaviours[middle], _behaviours[middle - 1])) {
+        std::erase(_behaviours, nullptr);
+        std::inplace_merge(_behaviours.begin(), _behaviours.begin() + static_cast<long>(std::min(middle, _behaviours.size())),
+                           _behaviours.end(), BehaviourOrder);
+    }
+}
+
+// Start comes just before the first phase that would call the component; the frame's own start
+// step (after input) takes every component still waiting.
+void World::RunPendingStarts(uint8_t phaseMask) {
+    if (_unstarted.empty()) return;
+    // A component created by a Start waits for the next pass.
+    _startBatch.swap(_unstarted);
+    std::erase(_startBatch, nullptr);
+    std::stable_sort(_startBatch.begin(), _startBatch.end(), BehaviourOrder);
+    std::vector<MonoBehaviour*> waiting;
+    for (size_t i = 0; i < _startBatch.size(); ++i) {
+        MonoBehaviour* b = _startBatch[i];
+        if (!b || b->_destroyMarked) continue;
+        if (!b->isActiveAndEnabled() || !(b->_callbacks & phaseMask)) {
+            waiting.push_back(b);
+            continue;
+        }
+        b->_started = true;
+        Guarded([&] { b->Start(); });
+    }
+    _startBatch.clear();
+    _unstarted.insert(_unstarted.begin(), waiting.begin(), waiting.end());
+}
+
+template <class Fn>
+void World::ForEachStarted(uint8_t mask, Fn fn) {
+    RunPendingStarts(mask);
+    MergePending();
+    // Index loop: components added during the phase land in the pending list, not here.
+    const size_t count = _behaviours.size();
+    for (size_t i = 0; i < count && i < _behaviours.size(); ++i) {
+        MonoBehaviour* b = _behaviours[i];
+        if (!b || !(b->_callbacks & mask) || !b->_started || b->_destroyMarked || !b->_enabled ||
+            !b->gameObject()._activeInHierarchy)
+            continue;
+        Guarded([&] { fn(*b); });
+    }
+}
+
+void World::RunFixedUpdate() { ForEachStarted(detail::kFixedUpdate, [](MonoBehaviour& b) { b.FixedUpdate(); }); }
+void World::RunUpdate() { ForEachStarted(detail::kUpdate, [](MonoBehaviour& b) { b.Update(); }); }
+void World::RunLateUpdate() { ForEachStarted(detail::kLateUpdate, [](MonoBehaviour& b) { b.LateUpdate(); }); }
+
+void World::RunOnGUI() {
+    MergePending();
+    const size_t count = _behaviours.size();
+    for (size_t i = 0; i < count && i < _behaviours.size(); ++i) {
+        MonoBehaviour* b = _behaviours[i];
+        if (!b || !(b->_callbacks & detail::kOnGUI) || b->_destroyMarked || !b->isActiveAndEnabled()) continue;
+        Guarded([&] { b->OnGUI(); });
+    }
+}
+
+void World::CallAll(void (MonoBehaviour::*callback)(bool), bool value) {
+    for (GameObject* go : AllGameObjects(false))
+        for (auto& c : go->_components)
+            if (auto* b = dynamic_cast<MonoBehaviour*>(c.get()); b && b->_awoken && b->isActiveAndEnabled())
+                Guarded([&] { (b->*callback)(value); });
+}
+
+void World::CallAll(void (MonoBehaviour::*callback)()) {
+    for (GameObject* go : AllGameObjects(false))
+        for (auto& c : go->_components)
+            if (auto* b = dynamic_cast<MonoBehaviour*>(c.get()); b && b->_awoken && b->isActiveAndEnabled())
+                Guarded([&] { (b->*callback)(); });
+}
+
+std::vector<GameObject*> World::AllGameObjects(bool includeInactive) const {
+    std::vector<GameObject*> out;
+    for (const SceneData* scene : {_active.get(), _persistent.get()})
+        for (GameObject* go : scene->objects)
+            if ((includeInactive || go->_activeInHierarchy) && !go->_destroyMarked) out.push_back(go);
+    return out;
+}
+
+void World::Unload(SceneData& scene) {
+    std::vector<GameObject*> objects = scene.objects;
+    // OnDisable on all, then OnDestroy on all, in creation order.
+    for (GameObject* g : objects) {
+        g->_destroyMarked = true;
+        for (auto& c : g->_components) c->_destroyMarked = true;
+    }
+    for (GameObject* g : objects)
+        for (auto& c : g->_components)
+            if (auto* b = dynamic_cast<MonoBehaviour*>(c.get())) Disable(*b);
+    for (GameObject* g : objects)
+        for (auto& c : g->_components)
+            if (auto* b = dynamic_cast<MonoBehaviour*>(c.get()); b && b->_awoken) Guarded([&] { b->OnDestroy(); });
+    // An OnDestroy may have moved an object out of the scene (made it persistent): keep those.
+    std::erase_if(objects, [&](GameObject* g) { return g->_scene != &scene; });
+    Release(objects);
+    ProcessDestroys();
+}
+
+void World::DestroyEverything() {
+    _destroyQueue.clear();
+    _delayed.clear();
+    Unload(*_active);
+    Unload(*_persistent);
+    // Templates were never awake: drop them without callbacks.
+    std::vector<GameObject*> roots = _templates->roots;
+    for (GameObject* r : roots) FinalDestroy(*r);
+    _buildAwake.clear();
+    _behaviours.clear();
+    _pendingBehaviours.clear();
+    _unstarted.clear();
+    _listHasHoles = false;
+    _active->name = "Untitled";
+    _active->buildIndex = -1;
+}
+
+namespace {
+bool BehaviourOrder(const MonoBehaviour* a, const MonoBehaviour* b) {
+    if (a->executionOrder() != b->executionOrder()) return a->executionOrder() < b->executionOrder();
+    return a->creationSequence() < b->creationSequence();
+}
+}  // namespace
+
+}  // namespace engine

@@ -1,0 +1,116 @@
+#pragma once
+// The engine's insides: scenes and their objects, the behaviour lists, activation, destruction and
+// the callback order. Only core's own files include this.
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <unordered_set>
+#include <vector>
+
+#include "platform/core/Component.h"
+#include "platform/core/GameObject.h"
+
+namespace engine {
+
+enum class SceneKind { Regular, Persistent, Templates };
+
+struct SceneData {
+    std::string name;
+    int buildIndex = -1;
+    SceneKind kind = SceneKind::Regular;
+    bool loaded = true;
+    std::vector<GameObject*> objects;  // every object of the scene, in creation order
+    std::vector<GameObject*> roots;    // in sibling order
+};
+
+class World {
+public:
+    static World& Get();
+
+    SceneData* activeScene() { return _active.get(); }
+    SceneData* persistentScene() { return _persistent.get(); }
+    SceneData* templateScene() { return _templates.get(); }
+    SceneData* targetScene();
+    bool buildingTemplates() const { return _templateDepth > 0; }
+    bool building() const { return _buildDepth > 0; }
+
+    GameObject* NewGameObject(std::string name, Transform* parent);
+    void OnComponentAttached(Component& component);
+    void OnActiveChanged(GameObject& go);
+    void OnEnabledChanged(MonoBehaviour& b);
+    void OnParentChanged(GameObject& go);
+
+    void MarkForDestroy(Object* object);
+    void DestroyLater(Object* object, float delay);
+    void DestroyNow(Object* object);
+    void MakePersistent(GameObject& go);
+
+    GameObject* Clone(const GameObject& original, Transform* parent, bool worldPositionStays,
+                      const Vector3* position, const Quaternion* rotation);
+
+    // Builders run with Awake deferred to their end.
+    void BeginBuild() { ++_buildDepth; }
+    void EndBuild();
+    void BeginTemplate() { ++_templateDepth; }
+    void EndTemplate() { --_templateDepth; }
+
+    void RunPendingStarts(uint8_t phaseMask = 0xFF);
+    void RunFixedUpdate();
+    void RunUpdate();
+    void RunLateUpdate();
+    void RunOnGUI();
+    void ProcessDelayedDestroys(double now);
+    void ProcessDestroys();
+    void SwitchScene(int buildIndex);
+    void CallAll(void (MonoBehaviour::*callback)(bool), bool value);
+    void CallAll(void (MonoBehaviour::*callback)());
+    void DestroyEverything();
+
+    std::vector<GameObject*> AllGameObjects(bool includeInactive) const;
+    size_t behaviourCount() const { return _behaviours.size() + _pendingBehaviours.size(); }
+
+private:
+    World();
+    void Awaken(MonoBehaviour& b);
+    void Enable(MonoBehaviour& b);
+    void Disable(MonoBehaviour& b);
+    void MergePending();
+    void CollectSubtree(GameObject& go, std::vector<GameObject*>& out);
+    void Propagate(GameObject& go, bool parentActive, std::vector<GameObject*>& on, std::vector<GameObject*>& off);
+    void FinalDestroy(GameObject& go);
+    void FinalDestroy(Component& c);
+    void Release(const std::vector<GameObject*>& objects);
+    void Forget(MonoBehaviour& b);
+    void NullDead();
+    void MoveToScene(GameObject& go, SceneData* scene);
+    void Unload(SceneData& scene);
+    template <class Fn>
+    void ForEachStarted(uint8_t mask, Fn fn);
+
+    std::unique_ptr<SceneData> _active;
+    std::unique_ptr<SceneData> _persistent;
+    std::unique_ptr<SceneData> _templates;
+    SceneData* _buildTarget = nullptr;
+    int _buildDepth = 0;
+    int _templateDepth = 0;
+    std::vector<MonoBehaviour*> _buildAwake;
+    std::vector<MonoBehaviour*> _behaviours;         // awake, sorted by execution order then creation
+    std::vector<MonoBehaviour*> _pendingBehaviours;  // awoken since the last merge
+    std::vector<MonoBehaviour*> _unstarted;
+    std::vector<MonoBehaviour*> _startBatch;
+    std::unordered_set<MonoBehaviour*> _dead;
+    std::vector<Object*> _destroyQueue;
+    struct Delayed {
+        double due;
+        uint32_t slot;
+        uint32_t generation;
+    };
+    std::vector<Delayed> _delayed;
+    bool _listHasHoles = false;
+    uint64_t _sequence = 0;
+
+    friend class Engine;
+    friend class SceneManager;
+};
+
+}  // namespace engine
