@@ -37,6 +37,7 @@ double Time::unscaledTimeAsDouble() { return S().unscaledTime; }
 float Time::fixedTime() { return static_cast<float>(S().fixedTime); }
 float Time::fixedUnscaledTime() { return static_cast<float>(S().fixedUnscaledTime); }
 float Time::realtimeSinceStartup() { return static_cast<float>(S().realtime); }
+double Time::realtimeAsDouble() { return S().realtime; }
 float Time::timeSinceLevelLoad() { return static_cast<float>(S().time - S().levelLoadTime); }
 int Time::frameCount() { return S().frameCount; }
 bool Time::inFixedTimeStep() { return S().inFixedStep; }

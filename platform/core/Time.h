@@ -14,6 +14,7 @@ public:
     static float fixedTime();
     static float fixedUnscaledTime();
     static float realtimeSinceStartup();
+    static double realtimeAsDouble();
     static double timeAsDouble();
     static double unscaledTimeAsDouble();
     static float timeSinceLevelLoad();
