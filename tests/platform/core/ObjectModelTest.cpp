@@ -343,3 +343,44 @@ TEST_F(ObjectModel, SiblingIndexAndReparenting) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(ObjectModel, DestroyImmediateOfALaterComponentDuringUpdateIsSafe) {
+    struct Reaper : MonoBehaviour {
+        Ref<GameObject> victim;
+        void Update() override {
+            if (victim) Object::DestroyImmediate(victim.Get());
+        }
+    };
+    auto* reaper = GameObject::Create("R")->AddComponent<Reaper>();
+    auto* victim = GameObject::Create("V");
+    AddProbe(victim);
+    reaper->victim = victim;
+    Step();
+    EXPECT_FALSE(reaper->victim);
+    EXPECT_THAT(CallLog::Lines(), ElementsAre("V.Awake(0)", "V.OnEnable", "V.Start", "V.OnDisable", "V.OnDestroy"));
+}
+
+struct Single : MonoBehaviour {
+    static inline Ref<Single> instance;
+    void Awake() override {
+        if (instance && instance.Get() != this) {
+            Object::Destroy(&gameObject());
+            return;
+        }
+        instance = this;
+    }
+};
+
+TEST_F(ObjectModel, SingletonDestroyingItsSecondInstanceInAwake) {
+    auto* first = GameObject::Create("First")->AddComponent<Single>();
+    Ref<GameObject> second = GameObject::Create("Second");
+    second->AddComponent<Single>();
+    Step();
+    EXPECT_EQ(Single::instance.Get(), first);
+    EXPECT_FALSE(second);
+    Single::instance.Reset();
+}
+
+}  // namespace
