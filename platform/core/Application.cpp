@@ -126,6 +126,13 @@ const std::string& Application::dataDirectory() { return S().dataDir; }
 
 void Application::SetDataDirectory(const std::string& dataDir) {
     AppState& s = S();
+    if (dataDir.empty()) {
+        // No data folder: nothing is written, and no folders appear beside the working directory.
+        s.dataDir.clear();
+        s.persistentDataPath.clear();
+        s.temporaryCachePath.clear();
+        return;
+    }
     s.dataDir = dataDir;
     s.persistentDataPath = (std::filesystem::path(dataDir) / "files").string();
     s.temporaryCachePath = (std::filesystem::path(dataDir) / "cache").string();
@@ -176,12 +183,14 @@ bool Application::IsOpenableUrl(std::string_view url) {
     std::string scheme;
     for (char c : url.substr(0, url.find(':'))) scheme += static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
     if (url.find(':') == std::string_view::npos) return false;
-    return scheme == "http" || scheme == "https" || scheme == "market" || scheme == "itms-apps" || scheme == "itms";
+    // mailto: passes so the opener can record it; the opener never hands it to a mail program.
+    return scheme == "http" || scheme == "https" || scheme == "market" || scheme == "itms-apps" || scheme == "itms" ||
+           scheme == "mailto";
 }
 
 bool Application::OpenURL(std::string_view url) {
     if (!IsOpenableUrl(url)) {
-        Debug::LogWarning("Refused to open '" + std::string(url) + "': only http, https and store addresses are opened.");
+        Debug::LogWarning("Refused to open '" + std::string(url) + "': only http, https, store and mail addresses are opened.");
         return false;
     }
     if (S().opener) S().opener(std::string(url));

@@ -27,7 +27,7 @@ public:
     static const std::string& persistentDataPath();
     static const std::string& temporaryCachePath();
     static const std::string& dataPath();
-    // Sets <dataDir>/files and <dataDir>/cache, creating them.
+    // Sets <dataDir>/files and <dataDir>/cache, creating them; "" clears all three.
     static void SetDataDirectory(const std::string& dataDir);
     static const std::string& dataDirectory();
 
@@ -50,8 +50,9 @@ public:
     static NetworkReachability internetReachability();
     static void SetInternetReachability(NetworkReachability reachability);
 
-    // Only http, https and store addresses are opened, never through a shell; others are refused
-    // with a log line. The opener is the native bridge's (the runner records instead).
+    // Only http, https and store addresses are opened, never through a shell; mailto: reaches the
+    // opener to be recorded only; others are refused with a log line. The opener is the native
+    // bridge's (the runner records instead).
     static bool OpenURL(std::string_view url);
     static bool IsOpenableUrl(std::string_view url);
     static void SetUrlOpener(std::function<void(const std::string&)> opener);

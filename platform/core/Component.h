@@ -119,7 +119,8 @@ public:
     bool IsInvoking() const;
 
     // Key under which routines, invokes and owner-bound tweens are kept.
-    uint64_t ownerKey() const { return static_cast<uint64_t>(static_cast<uint32_t>(GetInstanceID())); }
+    // Unique for the run (slot and generation), so it also finds the component again.
+    uint64_t ownerKey() const { return (static_cast<uint64_t>(registrySlot()) << 32) | registryGeneration(); }
 
     uint8_t callbackMask() const { return _callbacks; }
     int executionOrder() const { return _executionOrder; }

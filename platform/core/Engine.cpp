@@ -94,6 +94,13 @@ int Engine::ExecutionOrderOf(std::type_index type) {
     return it == map.end() ? 0 : it->second;
 }
 
+Object* Engine::currentComponent() {
+    if (Object* current = detail::currentBehaviour.Get()) return current;
+    const uint64_t owner = Routines().currentOwner();
+    if (owner == 0) return nullptr;
+    return detail::Registry::Lookup(static_cast<uint32_t>(owner >> 32), static_cast<uint32_t>(owner));
+}
+
 void Engine::Boot() {
     (void)kRoutineErrors;
     if (World::Get().activeScene()->buildIndex < 0 && SceneSwitch::Count() > 0) World::Get().SwitchScene(0);

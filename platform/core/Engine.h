@@ -46,6 +46,9 @@ public:
     // resets, so a test can start a fresh app in the same process. Scene and prefab registrations stay.
     static void Reset();
 
+    // The component whose callback, routine or invoke is running now, or null.
+    static Object* currentComponent();
+
     // Per-type execution order: lower runs first in Awake/OnEnable/Start of a load and every phase.
     template <class T>
     static void SetExecutionOrder(int order) {

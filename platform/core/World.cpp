@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <exception>
 #include <unordered_set>
+#include <utility>
 
 #include "platform/core/Debug.h"
 #include "platform/core/Engine.h"
@@ -11,11 +12,18 @@
 
 namespace engine {
 
+namespace detail {
+Ref<Object> currentBehaviour;
+}
+
 namespace {
 
 // Every callback the engine makes goes through here: an exception is logged and the frame goes on.
+// While it runs, the behaviour is the current component (tweens it starts without a target die
+// with it).
 template <class Fn>
-void Guarded(Fn&& fn) {
+void Guarded(MonoBehaviour* b, Fn&& fn) {
+    Ref<Object> outer = std::exchange(detail::currentBehaviour, Ref<Object>(b));
     try {
         fn();
     } catch (const std::exception& e) {
@@ -23,9 +31,12 @@ void Guarded(Fn&& fn) {
     } catch (...) {
         Debug::LogException("unknown exception");
     }
+    detail::currentBehaviour = outer;
 }
 
 bool BehaviourOrder(const MonoBehaviour* a, const MonoBehaviour* b);
+
+constexpr uint8_t kAllPhases = 0xFF;
 
 }  // namespace
 
@@ -91,20 +102,20 @@ void World::Awaken(MonoBehaviour& b) {
     b._awoken = true;
     _pendingBehaviours.push_back(&b);
     _unstarted.push_back(&b);
-    Guarded([&] { b.Awake(); });
+    Guarded(&b, [&] { b.Awake(); });
     if (b._enabled && b.gameObject()._activeInHierarchy && !b._destroyMarked) Enable(b);
 }
 
 void World::Enable(MonoBehaviour& b) {
     if (b._onEnableCalled) return;
     b._onEnableCalled = true;
-    Guarded([&] { b.OnEnable(); });
+    Guarded(&b, [&] { b.OnEnable(); });
 }
 
 void World::Disable(MonoBehaviour& b) {
     if (!b._onEnableCalled) return;
     b._onEnableCalled = false;
-    Guarded([&] { b.OnDisable(); });
+    Guarded(&b, [&] { b.OnDisable(); });
 }
 
 void World::OnEnabledChanged(MonoBehaviour& b) {
@@ -262,7 +273,7 @@ void World::FinalDestroy(Component& c) {
     auto* b = dynamic_cast<MonoBehaviour*>(&c);
     if (b) {
         Disable(*b);
-        if (b->_awoken) Guarded([&] { b->OnDestroy(); });
+        if (b->_awoken) Guarded(b, [&] { b->OnDestroy(); });
         Forget(*b);
         NullDead();
     }
@@ -298,7 +309,7 @@ void World::FinalDestroy(GameObject& root) {
             if (auto* b = dynamic_cast<MonoBehaviour*>(c.get())) Disable(*b);
     for (GameObject* g : subtree)
         for (auto& c : g->_components)
-            if (auto* b = dynamic_cast<MonoBehaviour*>(c.get()); b && b->_awoken) Guarded([&] { b->OnDestroy(); });
+            if (auto* b = dynamic_cast<MonoBehaviour*>(c.get()); b && b->_awoken) Guarded(b, [&] { b->OnDestroy(); });
     Release(subtree);
 }
 
@@ -373,12 +384,13 @@ void World::RunPendingStarts(uint8_t phaseMask) {
     for (size_t i = 0; i < _startBatch.size(); ++i) {
         MonoBehaviour* b = _startBatch[i];
         if (!b || b->_destroyMarked) continue;
-        if (!b->isActiveAndEnabled() || !(b->_callbacks & phaseMask)) {
+        const bool phaseWouldCall = phaseMask == kAllPhases || (b->_callbacks & phaseMask);
+        if (!b->isActiveAndEnabled() || !phaseWouldCall) {
             waiting.push_back(b);
             continue;
         }
         b->_started = true;
-        Guarded([&] { b->Start(); });
+        Guarded(b, [&] { b->Start(); });
     }
     _startBatch.clear();
     _unstarted.insert(_unstarted.begin(), waiting.begin(), waiting.end());
@@ -395,7 +407,7 @@ void World::ForEachStarted(uint8_t mask, Fn fn) {
         if (!b || !(b->_callbacks & mask) || !b->_started || b->_destroyMarked || !b->_enabled ||
             !b->gameObject()._activeInHierarchy)
             continue;
-        Guarded([&] { fn(*b); });
+        Guarded(b, [&] { fn(*b); });
     }
 }
 
@@ -409,7 +421,7 @@ void World::RunOnGUI() {
     for (size_t i = 0; i < count && i < _behaviours.size(); ++i) {
         MonoBehaviour* b = _behaviours[i];
         if (!b || !(b->_callbacks & detail::kOnGUI) || b->_destroyMarked || !b->isActiveAndEnabled()) continue;
-        Guarded([&] { b->OnGUI(); });
+        Guarded(b, [&] { b->OnGUI(); });
     }
 }
 
@@ -417,14 +429,14 @@ void World::CallAll(void (MonoBehaviour::*callback)(bool), bool value) {
     for (GameObject* go : AllGameObjects(false))
         for (auto& c : go->_components)
             if (auto* b = dynamic_cast<MonoBehaviour*>(c.get()); b && b->_awoken && b->isActiveAndEnabled())
-                Guarded([&] { (b->*callback)(value); });
+                Guarded(b, [&] { (b->*callback)(value); });
 }
 
 void World::CallAll(void (MonoBehaviour::*callback)()) {
     for (GameObject* go : AllGameObjects(false))
         for (auto& c : go->_components)
             if (auto* b = dynamic_cast<MonoBehaviour*>(c.get()); b && b->_awoken && b->isActiveAndEnabled())
-                Guarded([&] { (b->*callback)(); });
+                Guarded(b, [&] { (b->*callback)(); });
 }
 
 std::vector<GameObject*> World::AllGameObjects(bool includeInactive) const {
@@ -447,7 +459,7 @@ void World::Unload(SceneData& scene) {
             if (auto* b = dynamic_cast<MonoBehaviour*>(c.get())) Disable(*b);
     for (GameObject* g : objects)
         for (auto& c : g->_components)
-            if (auto* b = dynamic_cast<MonoBehaviour*>(c.get()); b && b->_awoken) Guarded([&] { b->OnDestroy(); });
+            if (auto* b = dynamic_cast<MonoBehaviour*>(c.get()); b && b->_awoken) Guarded(b, [&] { b->OnDestroy(); });
     // An OnDestroy may have moved an object out of the scene (made it persistent): keep those.
     std::erase_if(objects, [&](GameObject* g) { return g->_scene != &scene; });
     Release(objects);

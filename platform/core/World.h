@@ -12,6 +12,10 @@
 
 namespace engine {
 
+namespace detail {
+extern Ref<Object> currentBehaviour;
+}
+
 enum class SceneKind { Regular, Persistent, Templates };
 
 struct SceneData {

@@ -1,5 +1,7 @@
 #include "platform/routine/InvokeQueue.h"
 
+#include <utility>
+
 #include <algorithm>
 #include <exception>
 
@@ -48,7 +50,7 @@ bool InvokeQueue::Has(uint64_t ownerKey, std::string_view name) const {
     });
 }
 
-void InvokeQueue::Fire(double now, const Reporter& report) {
+void InvokeQueue::Fire(double now, const Reporter& report, uint64_t& currentOwner) {
     if (_firing) return;
     _due.clear();
     for (size_t i = 0; i < _entries.size(); ++i) {
@@ -67,6 +69,7 @@ void InvokeQueue::Fire(double now, const Reporter& report) {
         if (!entry.live) continue;  // cancelled by an earlier call this step
         // A one-shot is over before it runs, so IsInvoking reads false inside it.
         if (entry.rate <= 0.0) Kill(entry);
+        const uint64_t outerOwner = std::exchange(currentOwner, entry.owner);
         try {
             entry.fn();
         } catch (const std::exception& error) {
@@ -74,6 +77,7 @@ void InvokeQueue::Fire(double now, const Reporter& report) {
         } catch (...) {
             report("Invoke '" + entry.name + "' threw an unknown exception");
         }
+        currentOwner = outerOwner;
         if (entry.live) entry.due += entry.rate;
     }
     _firing = false;

@@ -27,7 +27,8 @@ public:
 
     // Fires every call due at `now` that existed when the step began. A throwing call is reported
     // and a repeating one keeps going.
-    void Fire(double now, const Reporter& report);
+    // currentOwner names the firing call's owner while it runs.
+    void Fire(double now, const Reporter& report, uint64_t& currentOwner);
     void Clear();
 
 private:

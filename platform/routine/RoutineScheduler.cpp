@@ -263,7 +263,7 @@ void RoutineScheduler::Step(Phase phase) {
         }
     }
     if (phase == Phase::Frame) {
-        _invokes.Fire(_time.time, [this](std::string_view message) { Report(message); });
+        _invokes.Fire(_time.time, [this](std::string_view message) { Report(message); }, _currentOwner);
     }
     DrainWakes();
     _stepping = false;
@@ -316,7 +316,9 @@ void RoutineScheduler::Resume(uint32_t index) {
     root.wait = WaitState{};
     _slots[index].running = true;
     ++_resumeDepth;
+    const uint64_t outerOwner = std::exchange(_currentOwner, _slots[index].owner);
     root.leaf.resume();
+    _currentOwner = outerOwner;
     Slot& slot = _slots[index];  // re-read: the body may have grown _slots
     slot.running = false;
     if (frame.done() || slot.stopRequested) Finish(index);

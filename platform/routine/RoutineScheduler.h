@@ -59,6 +59,8 @@ public:
 
     // Receives exceptions from routines, wait predicates and invokes. Without one they go to stderr.
     void SetErrorHandler(ErrorHandler handler) { _errorHandler = std::move(handler); }
+    // The owner of the routine or invoke running now, 0 outside them.
+    uint64_t currentOwner() const { return _currentOwner; }
 
     // Destroys every routine frame and drops every invoke and the clock; the error handler stays.
     void Reset();
@@ -99,6 +101,7 @@ private:
     void DrainWakes();
     void Compact();
     void Report(std::string_view message) const;
+    uint64_t _currentOwner = 0;
 
     RoutineTime _time;
     uint64_t _fixedSteps = 0;

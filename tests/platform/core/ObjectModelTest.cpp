@@ -384,3 +384,17 @@ TEST_F(ObjectModel, SingletonDestroyingItsSecondInstanceInAwake) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(ObjectModel, ComponentWithOnlyStartStillStarts) {
+    struct OnlyStart : MonoBehaviour {
+        bool started = false;
+        void Start() override { started = true; }
+    };
+    auto* c = GameObject::Create("O")->AddComponent<OnlyStart>();
+    Step();
+    EXPECT_TRUE(c->started);
+}
+
+}  // namespace
