@@ -1,0 +1,207 @@
+#include "platform/services/LocalAdNetwork.h"
+
+#include <exception>
+
+#include <nlohmann/json.hpp>
+
+#include "platform/core/Debug.h"
+#include "platform/core/Trace.h"
+#include "platform/services/TraceText.h"
+
+namespace engine {
+
+namespace {
+
+void TraceAd(std::string_view op, AdFormat format, const std::string& unitId,
+             nlohmann::ordered_json extra = {}) {
+    if (!Trace::enabled()) return;
+    nlohmann::ordered_json f{{"op", op}, {"format", AdFormatName(format)}, {"unit", TraceText(unitId)}};
+    if (extra.is_object()) f.update(extra);
+    Trace::Emit("ad", f);
+}
+
+const char* PositionName(BannerPosition position) {
+    return position == BannerPosition::Top ? "top" : "bottom";
+}
+
+}  // namespace
+
+const char* AdFormatName(AdFormat format) {
+    switch (format) {
+        case AdFormat::Banner:
+            return "banner";
+        case AdFormat::Interstitial:
+            return "interstitial";
+        case AdFormat::Rewarded:
+            return "rewarded";
+    }
+    return "unknown";
+}
+
+void LocalAdNetwork::Initialize(const std::string& appId, std::function<void()> onInitialized) {
+    calls.push_back("Initialize");
+    Trace::Emit("ad", {{"op", "initialize"}, {"app", TraceText(appId)}, {"result", "requested"}});
+    ServiceQueue::Post([this, done = std::move(onInitialized)] {
+        _initialized = true;
+        Trace::Emit("ad", {{"op", "initialize"}, {"result", "ok"}});
+        if (done) done();
+    });
+}
+
+void LocalAdNetwork::LoadBanner(const std::string& unitId, BannerPosition position) {
+    calls.push_back("LoadBanner(" + unitId + "," + PositionName(position) + ")");
+    _banner.exists = true;
+    _banner.position = position;
+    // A network's banner view shows itself once loaded unless it is hidden.
+    _banner.shown = true;
+    Load(AdFormat::Banner, unitId);
+}
+
+void LocalAdNetwork::ShowBanner() {
+    calls.push_back("ShowBanner");
+    if (!_banner.exists) {
+        Debug::Log("Ads: ShowBanner with no banner loaded.");
+        return;
+    }
+    _banner.shown = true;
+    TraceAd("show", AdFormat::Banner, _banner.unitId);
+}
+
+void LocalAdNetwork::HideBanner() {
+    calls.push_back("HideBanner");
+    if (!_banner.exists) return;
+    _banner.shown = false;
+    TraceAd("hide", AdFormat::Banner, _banner.unitId);
+}
+
+void LocalAdNetwork::DestroyBanner() {
+    calls.push_back("DestroyBanner");
+    if (!_banner.exists) return;
+    ServiceQueue::Cancel(_banner.pendingLoad);
+    TraceAd("destroy", AdFormat::Banner, _banner.unitId);
+    _banner = Banner{};
+}
+
+LocalAdNetwork::Slot& LocalAdNetwork::SlotOf(AdFormat format) {
+    switch (format) {
+        case AdFormat::Banner:
+            return _banner;
+        case AdFormat::Interstitial:
+            return _interstitial;
+        case AdFormat::Rewarded:
+            break;
+    }
+    return _rewarded;
+}
+
+void LocalAdNetwork::LoadInterstitial(const std::string& unitId) {
+    calls.push_back("LoadInterstitial(" + unitId + ")");
+    Load(AdFormat::Interstitial, unitId);
+}
+
+void LocalAdNetwork::LoadRewarded(const std::string& unitId) {
+    calls.push_back("LoadRewarded(" + unitId + ")");
+    Load(AdFormat::Rewarded, unitId);
+}
+
+void LocalAdNetwork::Load(AdFormat format, const std::string& unitId) {
+    Slot& slot = SlotOf(format);
+    ServiceQueue::Cancel(slot.pendingLoad);
+    slot.unitId = unitId;
+    slot.loaded = false;
+    TraceAd("load", format, unitId, {{"result", "requested"}});
+    slot.pendingLoad = ServiceQueue::Post([this, format] { CompleteLoad(format); }, _loadDelay);
+}
+
+void LocalAdNetwork::CompleteLoad(AdFormat format) {
+    Slot& slot = SlotOf(format);
+    slot.pendingLoad = 0;
+    if (_fill) {
+        slot.loaded = true;
+        TraceAd("load", format, slot.unitId, {{"result", "loaded"}});
+        switch (format) {
+            case AdFormat::Banner:
+                onBannerLoaded();
+                break;
+            case AdFormat::Interstitial:
+                onInterstitialLoaded();
+                break;
+            case AdFormat::Rewarded:
+                onRewardedLoaded();
+                break;
+        }
+        return;
+    }
+    const std::string error = kNoFillError;
+    TraceAd("load", format, slot.unitId, {{"result", "failed"}, {"error", error}});
+    switch (format) {
+        case AdFormat::Banner:
+            onBannerFailedToLoad(error);
+            break;
+        case AdFormat::Interstitial:
+            onInterstitialFailedToLoad(error);
+            break;
+        case AdFormat::Rewarded:
+            onRewardedFailedToLoad(error);
+            break;
+    }
+}
+
+bool LocalAdNetwork::Show(AdFormat format) {
+    calls.push_back(format == AdFormat::Interstitial ? "ShowInterstitial" : "ShowRewarded");
+    Slot& slot = SlotOf(format);
+    if (_showing) {
+        Debug::Log(std::string("Ads: cannot show the ") + AdFormatName(format) +
+                   " while another ad is showing.");
+        TraceAd("show", format, slot.unitId, {{"result", "busy"}});
+        return false;
+    }
+    if (!slot.loaded) {
+        Debug::Log(std::string("Ads: the ") + AdFormatName(format) + " is not loaded yet.");
+        TraceAd("show", format, slot.unitId, {{"result", "not_loaded"}});
+        return false;
+    }
+    slot.loaded = false;
+    _showing = format;
+    _shownUnit = slot.unitId;
+    TraceAd("show", format, _shownUnit, {{"result", "opened"}});
+    ServiceQueue::Post([this, format] {
+        if (format == AdFormat::Interstitial)
+            onInterstitialOpened();
+        else
+            onRewardedOpened();
+    });
+    _showEnd = ServiceQueue::Post([this] { EndShow(true); }, _adSeconds);
+    return true;
+}
+
+void LocalAdNetwork::CloseShownAd() {
+    calls.push_back("CloseShownAd");
+    if (!_showing) return;
+    ServiceQueue::Cancel(_showEnd);
+    _showEnd = ServiceQueue::Post([this] { EndShow(false); });
+}
+
+void LocalAdNetwork::EndShow(bool watchedToEnd) {
+    const AdFormat format = *_showing;
+    const std::string unit = _shownUnit;
+    _showing.reset();
+    _shownUnit.clear();
+    _showEnd = 0;
+    if (format == AdFormat::Rewarded && watchedToEnd && _reward) {
+        TraceAd("reward", format, unit, {{"type", kTestRewardType}, {"amount", kTestRewardAmount}});
+        // The close must follow even when a reward handler throws, or the app would wait for it.
+        try {
+            onUserEarnedReward(kTestRewardType, kTestRewardAmount);
+        } catch (const std::exception& e) {
+            Debug::LogException(e.what());
+        }
+    }
+    TraceAd("close", format, unit, {{"result", watchedToEnd ? "completed" : "skipped"}});
+    if (format == AdFormat::Interstitial)
+        onInterstitialClosed();
+    else
+        onRewardedClosed();
+}
+
+}  // namespace engine
