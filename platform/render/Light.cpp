@@ -1,0 +1,9 @@
+#include "platform/render/Light.h"
+
+#include "platform/render/RenderStep.h"
+
+namespace engine {
+
+Light::Light() { detail::EnsureRenderStep(); }
+
+}  // namespace engine

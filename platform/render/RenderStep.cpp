@@ -1,0 +1,197 @@
+#include "platform/render/RenderStep.h"
+
+#include <algorithm>
+#include <exception>
+
+#include "platform/core/Debug.h"
+#include "platform/core/Engine.h"
+#include "platform/core/GameObject.h"
+#include "platform/core/StaticState.h"
+#include "platform/core/Time.h"
+#include "platform/input/Screen.h"
+#include "platform/render/Camera.h"
+#include "platform/render/GeometryUtility.h"
+#include "platform/render/Light.h"
+#include "platform/render/NullRenderBackend.h"
+#include "platform/render/Renderer.h"
+#include "platform/render/Rendering.h"
+
+namespace engine {
+
+namespace {
+
+struct StepState {
+    std::unique_ptr<RenderBackend> backend = std::make_unique<NullRenderBackend>();
+    uint64_t step = 0;
+    std::vector<Ref<Renderer>> visible;  // visible after the last step
+};
+
+StepState& S() {
+    static StepState state;
+    return state;
+}
+
+struct Scan {
+    std::vector<Camera*> cameras;
+    std::vector<Renderer*> renderers;
+    std::vector<Light*> lights;
+};
+
+// One pass over the active objects of the loaded scenes; prefab templates are not in them.
+Scan ScanWorld() {
+    Scan scan;
+    for (GameObject* go : detail::AllGameObjects(false))
+        for (const auto& c : go->components()) {
+            if (c->IsMarkedForDestroy()) continue;
+            Component* component = c.get();
+            if (auto* r = dynamic_cast<Renderer*>(component)) {
+                scan.renderers.push_back(r);
+            } else if (auto* camera = dynamic_cast<Camera*>(component)) {
+                if (camera->enabled()) scan.cameras.push_back(camera);
+            } else if (auto* light = dynamic_cast<Light*>(component)) {
+                if (light->enabled()) scan.lights.push_back(light);
+            }
+        }
+    std::stable_sort(scan.cameras.begin(), scan.cameras.end(),
+                     [](const Camera* a, const Camera* b) { return a->depth() < b->depth(); });
+    return scan;
+}
+
+struct View {
+    GeometryUtility::FrustumPlanes planes;
+    LayerMask mask;
+};
+
+bool SeenByAny(const Renderer& r, const std::vector<View>& views) {
+    if (!r.enabled() || !r.hasGeometry() || views.empty()) return false;
+    const Bounds bounds = r.bounds();
+    const int layer = r.gameObject().layer();
+    for (const View& v : views)
+        if (v.mask.Contains(layer) && GeometryUtility::TestPlanesAABB(v.planes, bounds)) return true;
+    return false;
+}
+
+template <class T>
+std::vector<Ref<T>> Handles(const std::vector<T*>& items) {
+    return std::vector<Ref<T>>(items.begin(), items.end());
+}
+
+template <class T>
+std::vector<T*> Live(const std::vector<Ref<T>>& handles) {
+    std::vector<T*> out;
+    for (const Ref<T>& h : handles)
+        if (T* t = h.Get(); t && !t->IsMarkedForDestroy()) out.push_back(t);
+    return out;
+}
+
+void Notify(Renderer& renderer, bool visible) {
+    const auto behaviours = Handles(renderer.gameObject().GetComponents<MonoBehaviour>());
+    for (const Ref<MonoBehaviour>& handle : behaviours) {
+        MonoBehaviour* b = handle.Get();
+        if (!b || b->IsMarkedForDestroy()) continue;
+        try {
+            if (visible) {
+                b->OnBecameVisible();
+            } else {
+                b->OnBecameInvisible();
+            }
+        } catch (const std::exception& e) {
+            Debug::LogException(e.what());
+        } catch (...) {
+            Debug::LogException("unknown exception");
+        }
+    }
+}
+
+}  // namespace
+
+RenderBackend& Rendering::backend() { return *S().backend; }
+
+void Rendering::SetBackend(std::unique_ptr<RenderBackend> backend) {
+    S().backend = backend ? std::move(backend) : std::make_unique<NullRenderBackend>();
+}
+
+namespace detail {
+
+void EnsureRenderStep() {
+    static const bool registered = [] {
+        Engine::AddSystem(Phase::Render, [] { RenderStep::Run(); }, Rendering::kRenderStepOrder);
+        StaticState::Register([] {
+            StepState& s = S();
+            s.backend->Reset();
+            s.visible.clear();
+        });
+        return true;
+    }();
+    (void)registered;
+}
+
+// Registered before main, so no frame adds the step while it runs the phase's systems.
+[[maybe_unused]] const bool kRenderStepReady = (EnsureRenderStep(), true);
+
+std::vector<Camera*> RenderStep::DrawingCameras() { return ScanWorld().cameras; }
+
+void RenderStep::Run() {
+    StepState& s = S();
+    const uint64_t step = ++s.step;
+    Scan scan = ScanWorld();
+
+    for (Renderer* r : scan.renderers) r->Advance(Time::deltaTime(), Time::unscaledDeltaTime());
+
+    std::vector<View> views;
+    for (const Camera* camera : scan.cameras)
+        views.push_back({GeometryUtility::CalculateFrustumPlanes(*camera), LayerMask(camera->cullingMask())});
+
+    std::vector<Renderer*> changed, visible;
+    for (Renderer* r : scan.renderers) {
+        r->_seenStep = step;
+        const bool seen = SeenByAny(*r, views);
+        if (seen != r->_visible) {
+            r->_visible = seen;
+            changed.push_back(r);
+        }
+        if (seen) visible.push_back(r);
+    }
+    // A renderer whose object went inactive is no longer seen; its behaviours are inactive too, so
+    // it gets no callback, only a fresh OnBecameVisible when it comes back into view.
+    for (const Ref<Renderer>& handle : s.visible)
+        if (Renderer* r = handle.Get(); r && r->_seenStep != step) r->_visible = false;
+    s.visible = Handles(visible);
+
+    // Callbacks may destroy or disable anything, so everything after them goes through handles.
+    const auto cameras = Handles(scan.cameras);
+    const auto lights = Handles(scan.lights);
+    for (const Ref<Renderer>& handle : Handles(changed))
+        if (Renderer* r = handle.Get(); r && !r->IsMarkedForDestroy()) Notify(*r, r->_visible);
+
+    RenderFrame frame;
+    frame.screenWidth = Screen::width();
+    frame.screenHeight = Screen::height();
+    for (Camera* camera : Live(cameras))
+        if (camera->enabled()) frame.cameras.push_back(camera);
+    for (Renderer* r : Live(s.visible))
+        if (r->_visible) frame.renderers.push_back(r);
+    for (Light* light : Live(lights))
+        if (light->enabled()) frame.lights.push_back(light);
+    s.backend->Render(frame);
+
+    WriteQueuedScreenshots();
+    RunParticleStopActions();
+}
+
+void RenderStep::RenderCamera(Camera& camera) {
+    Scan scan = ScanWorld();
+    const std::vector<View> views{{GeometryUtility::CalculateFrustumPlanes(camera), LayerMask(camera.cullingMask())}};
+    RenderFrame frame;
+    frame.screenWidth = Screen::width();
+    frame.screenHeight = Screen::height();
+    frame.partial = true;
+    frame.cameras.push_back(&camera);
+    for (Renderer* r : scan.renderers)
+        if (SeenByAny(*r, views)) frame.renderers.push_back(r);
+    frame.lights = scan.lights;
+    S().backend->Render(frame);
+}
+
+}  // namespace detail
+}  // namespace engine
