@@ -1,0 +1,20 @@
+// The desktop app and the headless runner.
+#include <cstdio>
+
+#include "app/runner/App.h"
+#include "app/runner/Options.h"
+
+int main(int argc, char** argv) {
+    std::string error;
+    auto options = skorvel::ParseOptions(argc, argv, error);
+    if (!options) {
+        std::fprintf(stderr, "skorvelrise: %s\n", error.c_str());
+        return 2;
+    }
+    if (options->help) {
+        std::fputs(skorvel::HelpText(), stdout);
+        return 0;
+    }
+    // The hub and the games register their scenes here as they are built.
+    return skorvel::RunApp(*options, [] {});
+}

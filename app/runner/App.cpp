@@ -1,0 +1,234 @@
+#include "app/runner/App.h"
+
+#include <unistd.h>
+
+#include <csignal>
+#include <cstdio>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <iostream>
+#include <memory>
+#include <sstream>
+
+#include "app/runner/Script.h"
+#include "app/runner/ScriptRunner.h"
+#include "platform/core/Application.h"
+#include "platform/core/Clock.h"
+#include "platform/core/Debug.h"
+#include "platform/core/Engine.h"
+#include "platform/core/Format.h"
+#include "platform/core/Random.h"
+#include "platform/core/Scene.h"
+#include "platform/core/Trace.h"
+#include "platform/input/Screen.h"
+#include "platform/net/ServedTransport.h"
+#include "platform/net/WebRequest.h"
+#include "platform/services/CrashReporter.h"
+#include "platform/services/Device.h"
+#include "platform/services/LocalAdNetwork.h"
+#include "platform/services/LocalNativeBridge.h"
+#include "platform/services/LocalRemoteSettings.h"
+#include "platform/services/NativeBridge.h"
+#include "platform/services/Services.h"
+#include "platform/store/PlayerPrefs.h"
+
+namespace skorvel {
+
+namespace {
+
+volatile std::sig_atomic_t gStop = 0;
+void OnSignal(int) { gStop = 1; }
+
+std::string DefaultDataDir(bool headless) {
+    namespace fs = std::filesystem;
+    if (headless) {
+        std::string pattern = (fs::temp_directory_path() / "skorvelrise-XXXXXX").string();
+        if (char* made = mkdtemp(pattern.data())) return made;
+        return (fs::temp_directory_path() / "skorvelrise").string();
+    }
+    if (const char* xdg = std::getenv("XDG_DATA_HOME"); xdg && *xdg) return (fs::path(xdg) / "skorvelrise").string();
+    if (const char* home = std::getenv("HOME"); home && *home)
+        return (fs::path(home) / ".local" / "share" / "skorvelrise").string();
+    return "skorvelrise-data";
+}
+
+bool ParseOffset(std::string_view tz, engine::TimeSpan& offset) {
+    if (tz.size() != 6 || (tz[0] != '+' && tz[0] != '-') || tz[3] != ':') return false;
+    int32_t h = 0, m = 0;
+    if (!engine::Format::TryParseInt(tz.substr(1, 2), h) || !engine::Format::TryParseInt(tz.substr(4, 2), m)) return false;
+    const int64_t ticks = (h * 3600LL + m * 60LL) * engine::kTicksPerSecond;
+    offset = engine::TimeSpan{tz[0] == '-' ? -ticks : ticks};
+    return true;
+}
+
+// Everything the app does that a tester would watch goes to the trace file.
+class TraceFile {
+public:
+    explicit TraceFile(const std::string& path) : _out(path, std::ios::trunc) {}
+    bool ok() const { return _out.good(); }
+    void Write(const nlohmann::ordered_json& record) {
+        _out << record.dump(-1, ' ', false, nlohmann::json::error_handler_t::replace) << '\n';
+        _out.flush();
+    }
+
+private:
+    std::ofstream _out;
+};
+
+void HookTrace() {
+    engine::Debug::AddSink([](engine::LogLevel level, std::string_view text, bool muted) {
+        if (!engine::Trace::enabled()) return;
+        nlohmann::ordered_json f{{"level", engine::LogLevelName(level)}, {"text", text}};
+        if (muted) f["muted"] = true;
+        engine::Trace::Emit("log", f);
+    });
+    engine::SceneManager::sceneRequested.Add([](const std::string& name) {
+        engine::Trace::Emit("scene", {{"event", "requested"}, {"name", name}});
+    });
+    engine::SceneManager::sceneLoaded.Add([](engine::Scene scene, engine::LoadSceneMode) {
+        engine::Trace::Emit("scene", {{"event", "loaded"}, {"name", scene.name()}, {"index", scene.buildIndex()}});
+    });
+    engine::PlayerPrefs::SetObserver([](const engine::PrefChange& c) {
+        if (!engine::Trace::enabled()) return;
+        using Kind = engine::PrefChange::Kind;
+        nlohmann::ordered_json f;
+        f["op"] = c.kind == Kind::Set ? "set" : c.kind == Kind::Deleted ? "delete" : "deleteAll";
+        if (c.kind != Kind::DeleteAll) f["key"] = c.key;
+        if (c.kind == Kind::Set) {
+            f["type"] = c.type;
+            f["value"] = c.value;
+        }
+        engine::Trace::Emit("pref", f);
+    });
+}
+
+// Runs repeat for a seed, device id included.
+std::string DeviceIdFromSeed(int seed) {
+    uint64_t h = 1469598103934665603ull ^ static_cast<uint32_t>(seed);
+    std::string id;
+    for (int i = 0; i < 4; ++i) {
+        h = (h ^ (h >> 29)) * 0xbf58476d1ce4e5b9ull;
+        id += engine::Format::Number(static_cast<long long>(h & 0xffffffffu), "x8");
+    }
+    return id;
+}
+
+}  // namespace
+
+int RunApp(const Options& options, const std::function<void()>& registerScenes) {
+    if (!options.headless) {
+        const char* display = std::getenv("DISPLAY");
+        const char* wayland = std::getenv("WAYLAND_DISPLAY");
+        if ((!display || !*display) && (!wayland || !*wayland)) {
+            std::fprintf(stderr, "skorvelrise: no display found; run with --headless (see --help)\n");
+            return 2;
+        }
+        std::fprintf(stderr, "skorvelrise: the desktop window is not available in this build yet; run with --headless\n");
+        return 2;
+    }
+
+    std::unique_ptr<TraceFile> trace;
+    if (!options.trace.empty()) {
+        trace = std::make_unique<TraceFile>(options.trace);
+        if (!trace->ok()) {
+            std::fprintf(stderr, "skorvelrise: cannot write the trace file '%s'\n", options.trace.c_str());
+            return 2;
+        }
+        engine::Trace::SetWriter([t = trace.get()](const nlohmann::ordered_json& r) { t->Write(r); });
+    }
+
+    std::vector<ScriptLine> script;
+    if (!options.script.empty()) {
+        if (options.script == "-") {
+            script = ReadScript(std::cin);
+        } else {
+            std::ifstream in(options.script);
+            if (!in) {
+                std::fprintf(stderr, "skorvelrise: cannot read the script '%s'\n", options.script.c_str());
+                return 2;
+            }
+            script = ReadScript(in);
+        }
+    }
+
+    const std::string dataDir = options.dataDir.empty() ? DefaultDataDir(options.headless) : options.dataDir;
+    engine::Application::SetDataDirectory(dataDir);
+    engine::Debug::setLogFile((std::filesystem::path(dataDir) / "log.txt").string());
+    engine::PlayerPrefs::OpenFile((std::filesystem::path(dataDir) / "prefs.sqlite").string());
+    engine::Engine::AddSystem(engine::Phase::AfterFrame, [] { engine::PlayerPrefs::Flush(); }, 1000);
+    engine::Engine::pauseChanged.Add([](bool) { engine::PlayerPrefs::Flush(); });
+    HookTrace();
+
+    if (!options.lang.empty()) {
+        const auto language = engine::SystemLanguageFromLocale(options.lang);
+        engine::Application::SetSystemLanguage(language);
+    }
+    engine::Random::InitRun(options.seed.value_or(0));
+
+    engine::TimeSpan offset{0};
+    if (!ParseOffset(options.tz, offset)) {
+        std::fprintf(stderr, "skorvelrise: --tz takes +HH:MM or -HH:MM, not '%s'\n", options.tz.c_str());
+        return 2;
+    }
+    engine::DateTime start = engine::DateTime(2026, 1, 1, 12, 0, 0, 0, engine::DateTimeKind::Utc);
+    if (!options.clock.empty() && !engine::Format::TryParseIso8601(options.clock, start)) {
+        std::fprintf(stderr, "skorvelrise: --clock takes an ISO 8601 date-time, not '%s'\n", options.clock.c_str());
+        return 2;
+    }
+    engine::Clock::UseSimulated(start, offset);
+    engine::Screen::SetInitialResolution(options.screenWidth, options.screenHeight);
+    engine::Screen::SetDpi(options.dpi);
+
+    // Outside services: the local ones, with the runner's settings.
+    engine::CrashReporter::Install(dataDir);
+    engine::Services::localAds().SetAdSeconds(options.adSeconds);
+    engine::Services::localDevice().SetDeviceId(
+        options.deviceId.empty() ? DeviceIdFromSeed(options.seed.value_or(0)) : options.deviceId);
+    if (!options.remoteSettings.empty() && !engine::Services::localRemoteSettings().LoadFile(options.remoteSettings)) {
+        std::fprintf(stderr, "skorvelrise: cannot read the remote settings '%s'\n", options.remoteSettings.c_str());
+        return 2;
+    }
+    engine::ServedTransport* served = nullptr;
+    if (options.netMode == "local") {
+        auto transport = std::make_unique<engine::ServedTransport>();
+        served = transport.get();
+        engine::Web::SetTransport(std::move(transport));
+    }
+    // Leaving for the background pauses the app; headless, it comes back a frame later.
+    static int resumeIn = 0;
+    engine::Services::native().onBackground.Add([] {
+        engine::Engine::SendPause(true);
+        engine::Trace::Emit("pause", {{"paused", true}});
+        resumeIn = 2;
+    });
+    engine::Engine::AddSystem(engine::Phase::AfterFrame, [] {
+        if (resumeIn > 0 && --resumeIn == 0) {
+            engine::Engine::SendPause(false);
+            engine::Trace::Emit("pause", {{"paused", false}});
+        }
+    });
+    engine::Services::Start();
+
+    registerScenes();
+    engine::Engine::Boot();
+
+    std::signal(SIGINT, OnSignal);
+    std::signal(SIGTERM, OnSignal);
+    int status = 0;
+    if (!options.script.empty()) {
+        ScriptRunner runner(options, served);
+        status = runner.Run(script, options.script == "-" ? "<stdin>" : options.script);
+    } else {
+        while (!gStop && !engine::Engine::quitRequested()) {
+            engine::Engine::Frame(options.frameTime);
+            engine::Clock::Advance(options.frameTime);
+        }
+    }
+    if (!engine::Engine::quitRequested() || !engine::Application::isQuitting()) engine::Engine::Quit();
+    engine::PlayerPrefs::Close();
+    engine::Trace::SetWriter(nullptr);
+    return status;
+}
+
+}  // namespace skorvel

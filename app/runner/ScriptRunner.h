@@ -1,0 +1,44 @@
+#pragma once
+// Runs a script's commands between frames. Gestures become injected input, so a scripted press goes
+// through the same event system a finger would.
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include "app/runner/Options.h"
+#include "app/runner/Script.h"
+#include "platform/math/Vector2.h"
+
+namespace engine {
+class ServedTransport;
+}
+
+namespace skorvel {
+
+class ScriptRunner {
+public:
+    // served is the local network, or null on the real one.
+    ScriptRunner(const Options& options, engine::ServedTransport* served)
+        : _options(options), _frameTime(options.frameTime), _served(served) {}
+
+    // 0 when every command ran (or "quit"), 1 on the first failed command, naming its line.
+    int Run(const std::vector<ScriptLine>& script, const std::string& scriptName);
+
+private:
+    // Returns false and sets error when the command fails.
+    bool Execute(const ScriptLine& line, std::string& error);
+    bool Pref(const ScriptLine& line, std::string& error);
+    bool Service(const ScriptLine& line, std::string& error);
+    bool Expect(const ScriptLine& line, std::string& error);
+    void Frames(int count);
+    void Seconds(float seconds);
+    void Click(engine::Vector2 point);
+
+    const Options& _options;
+    float _frameTime;
+    engine::ServedTransport* _served;
+    std::filesystem::path _scriptDir;
+    bool _quit = false;
+};
+
+}  // namespace skorvel

@@ -1,0 +1,19 @@
+#include "platform/ui/Button.h"
+
+#include "platform/ui/PointerEventData.h"
+
+namespace engine {
+
+void Button::Press() {
+    if (!IsActive() || !IsInteractable()) return;
+    onClick.Invoke();
+}
+
+void Button::OnPointerClick(PointerEventData& eventData) {
+    if (eventData.button != PointerEventData::InputButton::Left) return;
+    Press();
+}
+
+void Button::OnSubmit(BaseEventData&) { Press(); }
+
+}  // namespace engine

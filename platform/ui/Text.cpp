@@ -1,0 +1,177 @@
+#include "platform/ui/Text.h"
+
+#include <algorithm>
+
+#include "platform/core/TextCase.h"
+#include "platform/ui/FontLibrary.h"
+#include "platform/ui/RectTransform.h"
+#include "platform/ui/RichText.h"
+
+namespace engine {
+
+namespace {
+
+FontStyle Combine(FontStyle base, bool bold, bool italic) {
+    bold = bold || base == FontStyle::Bold || base == FontStyle::BoldAndItalic;
+    italic = italic || base == FontStyle::Italic || base == FontStyle::BoldAndItalic;
+    if (bold && italic) return FontStyle::BoldAndItalic;
+    if (bold) return FontStyle::Bold;
+    return italic ? FontStyle::Italic : FontStyle::Normal;
+}
+
+// A styled piece of one line: a word, a run of spaces, or a single CJK character.
+struct Piece {
+    std::string text;
+    int size;
+    FontStyle style;
+    bool space;
+};
+
+using Line = std::vector<Piece>;
+
+bool IsSpace(char32_t c) { return c == U' ' || c == U'\t'; }
+
+std::vector<Line> SplitLines(const std::vector<TextRun>& runs, FontStyle base) {
+    std::vector<Line> lines(1);
+    for (const TextRun& run : runs) {
+        const FontStyle style = Combine(base, run.bold, run.italic);
+        const std::u32string text = Utf8Decode(run.text);
+        size_t i = 0;
+        while (i < text.size()) {
+            const char32_t c = text[i];
+            if (c == U'\n') {
+                lines.emplace_back();
+                ++i;
+                continue;
+            }
+            size_t end = i + 1;
+            const bool space = IsSpace(c);
+            if (space) {
+                while (end < text.size() && IsSpace(text[end])) ++end;
+            } else if (FontLibrary::ScriptOf(c) != Script::Cjk) {
+                while (end < text.size() && text[end] != U'\n' && !IsSpace(text[end]) &&
+                       FontLibrary::ScriptOf(text[end]) != Script::Cjk)
+                    ++end;
+            }
+            lines.back().push_back({Utf8Encode(std::u32string_view(text.data() + i, end - i)), run.size, style, space});
+            i = end;
+        }
+    }
+    return lines;
+}
+
+}  // namespace
+
+struct Text::Metrics {
+    const Text& text;
+
+    std::vector<Line> Lines() const {
+        const std::vector<TextRun> runs = text._richText ? RichText::Parse(text._text, text._fontSize)
+                                                         : std::vector<TextRun>{{text._text, text._fontSize, false, false, std::nullopt}};
+        return SplitLines(runs, text._fontStyle);
+    }
+    float Width(const Piece& p) const { return FontLibrary::MeasureWidth(text._font, p.style, p.size, p.text); }
+    float LineWidth(const Line& line) const {
+        // Measured per style run so kerning inside a run counts.
+        float width = 0.0f;
+        std::string run;
+        const Piece* style = nullptr;
+        for (const Piece& p : line) {
+            if (style && (style->size != p.size || style->style != p.style)) {
+                width += FontLibrary::MeasureWidth(text._font, style->style, style->size, run);
+                run.clear();
+            }
+            style = &p;
+            run += p.text;
+        }
+        if (style) width += FontLibrary::MeasureWidth(text._font, style->style, style->size, run);
+        return width;
+    }
+    float LineHeight(const Line& line) const {
+        int size = text._fontSize;
+        for (const Piece& p : line) size = std::max(size, p.size);
+        return FontLibrary::LineHeight(text._font, text._fontStyle, size) * text._lineSpacing;
+    }
+    // Greedy breaks at spaces and between CJK characters.
+    std::vector<Line> Wrap(const Line& line, float maxWidth) const {
+        std::vector<Line> out(1);
+        float width = 0.0f;
+        for (const Piece& p : line) {
+            const float w = Width(p);
+            if (!out.back().empty() && width + w > maxWidth && !p.space) {
+                while (!out.back().empty() && out.back().back().space) out.back().pop_back();
+                out.emplace_back();
+                width = 0.0f;
+            }
+            if (out.back().empty() && p.space && out.size() > 1) continue;
+            out.back().push_back(p);
+            width += w;
+        }
+        return out;
+    }
+};
+
+void Text::SetText(std::string text) {
+    if (text == _text) return;
+    _text = std::move(text);
+    Invalidate();
+}
+
+std::string Text::displayedText() const { return _richText ? RichText::Strip(_text) : _text; }
+
+void Text::SetFont(std::string font) {
+    _font = std::move(font);
+    Invalidate();
+}
+
+void Text::SetFontSize(int size) {
+    _fontSize = std::max(0, size);
+    Invalidate();
+}
+
+void Text::SetFontStyle(FontStyle style) {
+    _fontStyle = style;
+    Invalidate();
+}
+
+void Text::SetLineSpacing(float spacing) {
+    _lineSpacing = spacing;
+    Invalidate();
+}
+
+void Text::SetSupportRichText(bool value) {
+    _richText = value;
+    Invalidate();
+}
+
+float Text::preferredWidth() const {
+    if (!_widthValid) {
+        const Metrics m{*this};
+        float widest = 0.0f;
+        for (const Line& line : m.Lines()) widest = std::max(widest, m.LineWidth(line));
+        _preferredWidth = widest;
+        _widthValid = true;
+    }
+    return _preferredWidth;
+}
+
+float Text::preferredHeight() const {
+    const float wrapWidth = _horizontalOverflow == HorizontalWrapMode::Wrap ? rectTransform().rect().width : 0.0f;
+    if (!_heightValid || wrapWidth != _heightForWidth) {
+        const Metrics m{*this};
+        float height = 0.0f;
+        for (const Line& line : m.Lines()) {
+            if (wrapWidth > 0.0f) {
+                for (const Line& wrapped : m.Wrap(line, wrapWidth)) height += m.LineHeight(wrapped);
+            } else {
+                height += m.LineHeight(line);
+            }
+        }
+        _preferredHeight = height;
+        _heightForWidth = wrapWidth;
+        _heightValid = true;
+    }
+    return _preferredHeight;
+}
+
+}  // namespace engine
