@@ -1,6 +1,7 @@
 // The desktop app and the headless runner.
 #include <cstdio>
 
+#include "app/Games.h"
 #include "app/runner/App.h"
 #include "app/runner/Options.h"
 
@@ -15,6 +16,5 @@ int main(int argc, char** argv) {
         std::fputs(skorvel::HelpText(), stdout);
         return 0;
     }
-    // The hub and the games register their scenes here as they are built.
-    return skorvel::RunApp(*options, [] {});
+    return skorvel::RunApp(*options, skorvel::RegisterGames);
 }
