@@ -1,25 +1,80 @@
 #include "platform/store/PlayerPrefs.h"
 
+#include <algorithm>
+#include <bit>
+#include <cstdint>
 #include <memory>
-#include <unordered_set>
+#include <type_traits>
+#include <unordered_map>
 #include <utility>
+#include <vector>
 
 #include "platform/core/Debug.h"
 #include "platform/core/StaticState.h"
 #include "platform/store/PrefValue.h"
 #include "platform/store/PrefsFile.h"
+#include "platform/store/PrefsJournal.h"
 
 namespace engine {
 namespace {
 
 static_assert(sizeof(int) == sizeof(int32_t), "preferences store int as int32");
 
+// The journal is compacted once it outgrows the values twice over, or this floor below which
+// compacting would cost more frames than the journal is worth; so compacting costs about half as
+// much again as the appends it follows, spread one compaction per megabyte or more.
+constexpr size_t kMinJournalBytes = size_t(1) << 20;
+constexpr size_t kJournalPerValues = 2;
+// Writing a row into the table costs about as much as appending this many bytes to the journal
+// (measured: ~1 us a row against ~2 ns a byte), which decides how to compact. kFoldRows rows
+// (about half a millisecond with their commit) are always folded, so the table never falls far
+// behind.
+constexpr size_t kRowCostInJournalBytes = 512;
+constexpr size_t kFoldRows = 256;
+
+// A deleted key stays as a slot that is not present until the file has taken the delete in.
+struct Slot {
+    PrefValue value;
+    // The id the key took in the journal, while journalEpoch is the journal's and the id is one
+    // the journal holds; otherwise the next frame spells the key out.
+    uint32_t journalId = 0;
+    uint32_t journalEpoch = 0;
+    bool present = false;
+    bool dirty = false;     // goes into the next flush's frame
+    bool unfolded = false;  // changed since the table was last written
+};
+using Slots = std::unordered_map<std::string, Slot>;
+// Entries are nodes, so pointers to them hold across rehashing; they are erased only where the
+// lists below are emptied too.
+using Entry = Slots::value_type;
+
+// The file is the table plus a journal of frames; each flush appends one frame (the changed keys'
+// final values). Compacting shortens the journal in one transaction with the frame that triggers
+// it, one of two ways, whichever costs less:
+//   fold:   write the keys changed since the table was last written into it and drop every
+//           frame;
+//   rebase: make this frame a restatement of every value, drop every frame before it, and fold
+//           the kFoldRows keys that have waited longest. A restatement replays the same over any
+//           table, so the table may lag behind it; the keys still waiting are folded by later
+//           compactions (and by open and Close, which always fold everything).
+// A few keys churning favour the fold; most of the keys changing favour the rebase, which costs
+// one frame's worth of bytes instead of a row per key.
 struct PrefsState {
-    PrefMap values;
-    // What the next flush must write: keys changed since the last one, and whether everything
-    // was deleted first.
-    std::unordered_set<std::string> dirty;
-    bool clearPending = false;
+    Slots slots;
+    std::vector<Entry*> dirty;      // in the order first changed
+    bool clearPending = false;      // DeleteAll since the last flush, before everything in dirty
+    std::vector<Entry*> unfolded;   // changed since the table was last written
+    bool unfoldedClearAll = false;  // DeleteAll since the table was last written
+    // The journal's key ids: a new epoch each time it is emptied or rebased, so ids from an
+    // earlier journal, or from a frame that failed to write, never match.
+    uint32_t epoch = 0;
+    uint32_t lastEpoch = 0;
+    uint32_t journalKeys = 0;  // ids the journal holds
+    size_t journalBytes = 0;
+    size_t valueBytes = 0;  // the values' size at the last compaction
+
+    PrefsFrameWriter frame;
+    std::vector<PrefsFile::Row> rows;
     std::unique_ptr<PrefsFile> file;  // null: memory only
     std::string path;
     bool flushFailing = false;  // log a failing flush once, not every frame
@@ -37,24 +92,153 @@ void Notify(PrefChange::Kind kind, const std::string& key, std::string type, std
     observer(PrefChange{kind, key, std::move(type), std::move(value)});
 }
 
-void Set(const std::string& key, PrefValue value) {
-    PrefsState& s = State();
-    auto it = s.values.find(key);
-    if (it == s.values.end()) {
-        it = s.values.emplace(key, std::move(value)).first;
-        s.dirty.insert(key);
-    } else if (!SamePrefValue(it->second, value)) {
-        it->second = std::move(value);
-        s.dirty.insert(key);
+void Touch(PrefsState& s, Entry& entry) {
+    if (!entry.second.dirty) {
+        entry.second.dirty = true;
+        s.dirty.push_back(&entry);
     }
-    if (s.observer) Notify(PrefChange::Kind::Set, key, PrefTypeName(it->second), PrefValueText(it->second));
+    if (!entry.second.unfolded) {
+        entry.second.unfolded = true;
+        s.unfolded.push_back(&entry);
+    }
+}
+
+// Compares in place, so re-setting a string to what it holds copies nothing.
+template <typename T>
+bool Holds(const PrefValue& current, const T& value) {
+    const T* held = std::get_if<T>(&current);
+    if constexpr (std::is_same_v<T, float>) {
+        // By bits: 0 and -0 differ, and a NaN equals itself.
+        return held && std::bit_cast<uint32_t>(*held) == std::bit_cast<uint32_t>(value);
+    } else {
+        return held && *held == value;
+    }
+}
+
+template <typename T>
+void Set(const std::string& key, const T& value) {
+    PrefsState& s = State();
+    auto [it, added] = s.slots.try_emplace(key);
+    Slot& slot = it->second;
+    if (added || !slot.present || !Holds(slot.value, value)) {
+        slot.value = value;
+        slot.present = true;
+        Touch(s, *it);
+    }
+    if (s.observer) Notify(PrefChange::Kind::Set, key, PrefTypeName(slot.value), PrefValueText(slot.value));
+}
+
+const PrefValue* Find(const std::string& key) {
+    const Slots& slots = State().slots;
+    const auto it = slots.find(key);
+    return it != slots.end() && it->second.present ? &it->second.value : nullptr;
 }
 
 template <typename T>
 const T* Find(const std::string& key) {
-    const PrefMap& values = State().values;
-    const auto it = values.find(key);
-    return it == values.end() ? nullptr : std::get_if<T>(&it->second);
+    const PrefValue* value = Find(key);
+    return value ? std::get_if<T>(value) : nullptr;
+}
+
+// About what the values take in the journal or the table.
+size_t ValueBytes(const Slots& slots) {
+    size_t bytes = 0;
+    for (const auto& [key, slot] : slots) {
+        if (!slot.present) continue;
+        const auto* s = std::get_if<std::string>(&slot.value);
+        bytes += key.size() + (s ? s->size() : sizeof(int32_t)) + 2;
+    }
+    return bytes;
+}
+
+// Once the table holds them, which of the first count keys waiting to be folded changed no
+// longer matters, nor do the deleted slots among them.
+void ForgetUnfolded(size_t count) {
+    PrefsState& s = State();
+    count = std::min(count, s.unfolded.size());
+    for (size_t i = 0; i < count; ++i) {
+        Entry* entry = s.unfolded[i];
+        entry->second.unfolded = false;
+        if (!entry->second.present) s.slots.erase(s.slots.find(entry->first));
+    }
+    s.unfolded.erase(s.unfolded.begin(), s.unfolded.begin() + ptrdiff_t(count));
+    s.unfoldedClearAll = false;
+}
+
+// The rows folding the first count waiting keys writes, each as it stands now.
+void FoldRows(size_t count) {
+    PrefsState& s = State();
+    s.rows.clear();
+    count = std::min(count, s.unfolded.size());
+    for (size_t i = 0; i < count; ++i) {
+        const Entry* entry = s.unfolded[i];
+        s.rows.push_back(
+            PrefsFile::Row{entry->first, entry->second.present ? &entry->second.value : nullptr});
+    }
+    // In key order: neighbouring keys share pages, so the table's tree is walked once.
+    std::sort(s.rows.begin(), s.rows.end(),
+              [](const PrefsFile::Row& a, const PrefsFile::Row& b) { return a.key < b.key; });
+}
+
+// Adds the record for one key to the frame; returns the next free id.
+uint32_t EncodeEntry(Entry& entry, uint32_t epoch, uint32_t nextId) {
+    PrefsState& s = State();
+    Slot& slot = entry.second;
+    if (slot.journalEpoch == epoch && slot.journalId < s.journalKeys) {
+        if (slot.present) {
+            s.frame.Set(slot.journalId, slot.value);
+        } else {
+            s.frame.Delete(slot.journalId);
+        }
+        return nextId;
+    }
+    if (slot.present) {
+        s.frame.Set(entry.first, slot.value);
+    } else {
+        s.frame.Delete(entry.first);
+    }
+    slot.journalEpoch = epoch;
+    slot.journalId = nextId;
+    return nextId + 1;
+}
+
+// One frame's changes, as the journal takes them; returns the ids the journal holds after it.
+uint32_t EncodeChanges() {
+    PrefsState& s = State();
+    s.frame.Clear();
+    if (s.clearPending) s.frame.DeleteAll();
+    uint32_t nextId = s.journalKeys;
+    for (Entry* entry : s.dirty) nextId = EncodeEntry(*entry, s.epoch, nextId);
+    return nextId;
+}
+
+// Every value, as the first frame of a journal of the given epoch, replaying to them whatever
+// came before it. A DeleteAll not yet folded into the table is kept as one, so the table is still
+// emptied when the frame is folded; so are deletes, since the table may hold rows the reader of a
+// restatement could not tell apart from ones it never heard of.
+uint32_t EncodeAll(uint32_t epoch) {
+    PrefsState& s = State();
+    s.frame.Clear();
+    if (s.unfoldedClearAll) {
+        s.frame.DeleteAll();
+    } else {
+        s.frame.Restate();
+    }
+    uint32_t nextId = 0;
+    for (Entry& entry : s.slots) nextId = EncodeEntry(entry, epoch, nextId);
+    return nextId;
+}
+
+void ReportWrite(bool ok, const std::string& error) {
+    PrefsState& s = State();
+    if (!ok) {
+        // Keep the changes: the next frame's flush tries again.
+        if (!s.flushFailing) Debug::LogError("PlayerPrefs: could not write " + s.path + ": " + error);
+        s.flushFailing = true;
+        return;
+    }
+    if (s.flushFailing) Debug::Log("PlayerPrefs: writing " + s.path + " works again");
+    s.flushFailing = false;
 }
 
 void Reset() {
@@ -66,9 +250,9 @@ void Reset() {
 
 }  // namespace
 
-void PlayerPrefs::SetInt(const std::string& key, int value) { Set(key, PrefValue(int32_t(value))); }
-void PlayerPrefs::SetFloat(const std::string& key, float value) { Set(key, PrefValue(value)); }
-void PlayerPrefs::SetString(const std::string& key, const std::string& value) { Set(key, PrefValue(value)); }
+void PlayerPrefs::SetInt(const std::string& key, int value) { Set(key, int32_t(value)); }
+void PlayerPrefs::SetFloat(const std::string& key, float value) { Set(key, value); }
+void PlayerPrefs::SetString(const std::string& key, const std::string& value) { Set(key, value); }
 
 int PlayerPrefs::GetInt(const std::string& key, int defaultValue) {
     const int32_t* v = Find<int32_t>(key);
@@ -85,54 +269,119 @@ std::string PlayerPrefs::GetString(const std::string& key, std::string defaultVa
     return defaultValue;
 }
 
-bool PlayerPrefs::HasKey(const std::string& key) { return State().values.contains(key); }
+bool PlayerPrefs::HasKey(const std::string& key) { return Find(key) != nullptr; }
+
+std::string PlayerPrefs::TypeOf(const std::string& key) {
+    const PrefValue* value = Find(key);
+    return value ? PrefTypeName(*value) : "";
+}
 
 void PlayerPrefs::DeleteKey(const std::string& key) {
     PrefsState& s = State();
+    // Kept as a deleted slot even when absent here: the file may hold a row we could not read.
+    auto [it, added] = s.slots.try_emplace(key);
+    Slot& slot = it->second;
     std::string type;
-    if (const auto it = s.values.find(key); it != s.values.end()) {
-        type = PrefTypeName(it->second);
-        s.values.erase(it);
+    if (!added && slot.present) {
+        type = PrefTypeName(slot.value);
+        slot.value = PrefValue();
+        slot.present = false;
     }
-    // Marked even when absent from the cache: the file may hold a row we could not read.
-    s.dirty.insert(key);
+    Touch(s, *it);
     if (s.observer) Notify(PrefChange::Kind::Deleted, key, std::move(type), "");
 }
 
 void PlayerPrefs::DeleteAll() {
     PrefsState& s = State();
-    s.values.clear();
+    s.slots.clear();
     s.dirty.clear();
+    s.unfolded.clear();
     s.clearPending = true;
+    s.unfoldedClearAll = true;
     if (s.observer) Notify(PrefChange::Kind::DeleteAll, "", "", "");
 }
 
 void PlayerPrefs::Flush() {
     PrefsState& s = State();
     if (s.dirty.empty() && !s.clearPending) return;
+    enum class Compaction { None, Fold, Rebase } compaction = Compaction::None;
+    constexpr size_t kAll = SIZE_MAX;
+    size_t folded = kAll;  // in memory there is no table, so nothing waits to be folded
     if (s.file) {
-        std::string error;
-        if (!s.file->Write(s.clearPending, s.dirty, s.values, error)) {
-            // Keep the changes: the next frame's flush tries again.
-            if (!s.flushFailing) Debug::LogError("PlayerPrefs: could not write " + s.path + ": " + error);
-            s.flushFailing = true;
-            return;
+        if (s.journalBytes > std::max(kMinJournalBytes, kJournalPerValues * s.valueBytes)) {
+            s.valueBytes = ValueBytes(s.slots);
+            const size_t rows = s.unfolded.size();
+            const bool foldIsCheap = rows <= kFoldRows || rows * kRowCostInJournalBytes <= s.valueBytes;
+            compaction = foldIsCheap ? Compaction::Fold : Compaction::Rebase;
         }
-        if (s.flushFailing) Debug::Log("PlayerPrefs: writing " + s.path + " works again");
-        s.flushFailing = false;
+        PrefsFile::Batch batch;
+        uint32_t epoch = s.epoch, journalKeys = 0;
+        folded = 0;
+        switch (compaction) {
+            case Compaction::None:
+                journalKeys = EncodeChanges();
+                batch.frame = s.frame.bytes();
+                break;
+            case Compaction::Fold:
+                // The table takes this frame's changes too, so no frame is appended.
+                epoch = ++s.lastEpoch;
+                folded = kAll;
+                batch.dropThrough = PrefsFile::kAllFrames;
+                break;
+            case Compaction::Rebase:
+                epoch = ++s.lastEpoch;
+                journalKeys = EncodeAll(epoch);
+                folded = kFoldRows;
+                batch.frame = s.frame.bytes();
+                batch.dropThrough = s.file->LastSeq();
+                break;
+        }
+        if (folded != 0) {
+            FoldRows(folded);
+            batch.clearTable = s.unfoldedClearAll;
+            batch.rows = s.rows;
+        }
+        std::string error;
+        const bool ok = s.file->Write(batch, error);
+        ReportWrite(ok, error);
+        if (!ok) return;
+        s.epoch = epoch;
+        s.journalKeys = journalKeys;
+        s.journalBytes = (compaction == Compaction::None ? s.journalBytes : 0) + batch.frame.size();
     }
+    for (Entry* entry : s.dirty) entry->second.dirty = false;
     s.dirty.clear();
     s.clearPending = false;
+    if (folded != 0) ForgetUnfolded(folded);
 }
 
 void PlayerPrefs::Close() {
     Flush();
     PrefsState& s = State();
+    // A full fold, so the file closes as the plain table and an empty journal.
+    if (s.file && (s.journalBytes > 0 || !s.unfolded.empty() || s.unfoldedClearAll)) {
+        FoldRows(SIZE_MAX);
+        PrefsFile::Batch batch;
+        batch.clearTable = s.unfoldedClearAll;
+        batch.rows = s.rows;
+        batch.dropThrough = PrefsFile::kAllFrames;
+        std::string error;
+        // On failure the journal still holds every flushed frame; the next open folds it in.
+        if (!s.file->Write(batch, error)) {
+            Debug::LogWarning("PlayerPrefs: could not fold the journal of " + s.path + " in: " + error);
+        }
+    }
     s.file.reset();
     s.path.clear();
-    s.values.clear();
+    s.slots.clear();
     s.dirty.clear();
     s.clearPending = false;
+    s.unfolded.clear();
+    s.unfoldedClearAll = false;
+    s.journalKeys = 0;
+    s.journalBytes = 0;
+    s.valueBytes = 0;
+    s.rows.clear();
     s.flushFailing = false;
 }
 
@@ -159,7 +408,11 @@ bool PlayerPrefs::OpenFile(const std::string& path) {
     }
     PrefsState& s = State();
     s.file = std::move(opened.file);
-    s.values = std::move(opened.values);
+    s.slots.reserve(opened.values.size());
+    for (auto& [key, value] : opened.values)
+        s.slots.emplace(key, Slot{.value = std::move(value), .present = true});
+    s.valueBytes = ValueBytes(s.slots);
+    s.epoch = ++s.lastEpoch;  // the file's journal is empty after the fold at open
     s.path = path;
     return true;
 }

@@ -1,8 +1,8 @@
 #pragma once
 // Preferences: int32, float and string values under one flat, case-sensitive key space.
 // Reads come from a cache in memory; changes reach the SQLite file only on Flush, in one
-// transaction. The engine flushes at the end of every frame (and on Save, pause and quit), so a
-// crash loses at most the frame it happened in.
+// transaction that appends the frame's changes as one journal row. The engine flushes at the end
+// of every frame (and on Save, pause and quit), so a crash loses at most the frame it happened in.
 #include <functional>
 #include <string>
 
@@ -27,6 +27,8 @@ public:
     static void SetString(const std::string& key, const std::string& value);
     static std::string GetString(const std::string& key, std::string defaultValue = "");
     static bool HasKey(const std::string& key);
+    // "int", "float" or "string"; "" when the key is absent.
+    static std::string TypeOf(const std::string& key);
     static void DeleteKey(const std::string& key);
     static void DeleteAll();
     static void Save() { Flush(); }
@@ -39,7 +41,8 @@ public:
     static void UseMemory() { Close(); }
     // Writes the changes made since the last flush, in one transaction.
     static void Flush();
-    // Flushes, closes the file, and leaves an empty store in memory.
+    // Flushes, folds the journal into the file's table, closes the file, and leaves an empty store
+    // in memory.
     static void Close();
 
     // Called on each Set, DeleteKey and DeleteAll as it happens (the runner's trace).

@@ -1,10 +1,16 @@
 #pragma once
-// The SQLite file behind PlayerPrefs: one table of (key, type, value), read whole at open and
-// written in one transaction per flush through statements prepared once.
+// The SQLite file behind PlayerPrefs. Two tables:
+//   prefs          (key, type, value): the table a reader of the file sees
+//   prefs_journal  (seq, changes): one row per flushed frame, its changes encoded (PrefsJournal.h)
+// A frame costs one row insert however many keys it changed; per-key rows are written only when
+// the journal is folded into prefs (PlayerPrefs decides when). The values are prefs with the
+// journal replayed over it in seq order.
+#include <cstdint>
 #include <memory>
 #include <optional>
+#include <span>
 #include <string>
-#include <unordered_set>
+#include <string_view>
 
 #include "platform/store/PrefValue.h"
 
@@ -28,31 +34,51 @@ public:
         std::string error;
     };
 
-    // Opens or creates the store at path and reads every value.
+    // Opens or creates the store at path, reads every value and folds the journal into prefs.
     static OpenResult Open(const std::string& path);
 
     // Renames a corrupt store (and any journal beside it) to "<path>.corrupt-<n>" with the first n
     // not already taken, so an earlier one is never overwritten. Returns the new name.
     static std::optional<std::string> SetAside(const std::string& path, std::string& error);
 
-    // Writes the given keys as they stand in values (a key missing from values is deleted),
-    // after deleting everything when clearAll. All or nothing.
-    bool Write(bool clearAll, const std::unordered_set<std::string>& keys, const PrefMap& values,
-               std::string& error);
+    struct Row {
+        std::string_view key;
+        const PrefValue* value = nullptr;  // null: delete the key
+    };
+    // One transaction, in this order: append frame to the journal as seq LastSeq() + 1 (unless
+    // empty), empty prefs when clearTable, write rows into prefs, then drop the journal rows up to
+    // and including seq dropThrough (0: none; kAllFrames: all).
+    struct Batch {
+        std::string_view frame;
+        bool clearTable = false;
+        std::span<const Row> rows;
+        int64_t dropThrough = 0;
+    };
+    static constexpr int64_t kAllFrames = INT64_MAX;
+    bool Write(const Batch& batch, std::string& error);
+
+    // The seq of the last frame appended (0 before the first).
+    int64_t LastSeq() const { return _lastSeq; }
 
     ~PrefsFile();
     PrefsFile(const PrefsFile&) = delete;
     PrefsFile& operator=(const PrefsFile&) = delete;
 
 private:
-    explicit PrefsFile(sqlite3* db) : _db(db) {}
+    class Checkpointer;
+
+    explicit PrefsFile(sqlite3* db);
     bool Prepare(std::string& error);
-    bool WriteRows(bool clearAll, const std::unordered_set<std::string>& keys, const PrefMap& values);
+    bool WriteSteps(const Batch& batch);
 
     sqlite3* _db = nullptr;
+    std::unique_ptr<Checkpointer> _checkpointer;
+    sqlite3_stmt* _append = nullptr;
     sqlite3_stmt* _upsert = nullptr;
     sqlite3_stmt* _delete = nullptr;
     sqlite3_stmt* _deleteAll = nullptr;
+    sqlite3_stmt* _drop = nullptr;
+    int64_t _lastSeq = 0;
 };
 
 }  // namespace engine

@@ -4,6 +4,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <bit>
 #include <cmath>
 #include <filesystem>
@@ -17,9 +18,11 @@
 #include "platform/core/Debug.h"
 #include "platform/core/StaticState.h"
 #include "platform/store/PlayerPrefs.h"
+#include "platform/store/PrefValue.h"
 #include "tests/platform/store/TempDir.h"
 
 using engine::PlayerPrefs;
+using engine::PrefValue;
 
 namespace {
 
@@ -63,6 +66,76 @@ void ExecSql(const std::string& path, const char* sql) {
     EXPECT_EQ(sqlite3_exec(db, sql, nullptr, nullptr, nullptr), SQLITE_OK) << sqlite3_errmsg(db);
     sqlite3_close(db);
 }
+
+// The first column of each row, as text.
+std::vector<std::string> Query(const std::string& path, const char* sql) {
+    std::vector<std::string> rows;
+    sqlite3* db = nullptr;
+    sqlite3_stmt* stmt = nullptr;
+    if (sqlite3_open(path.c_str(), &db) == SQLITE_OK &&
+        sqlite3_prepare_v2(db, sql, -1, &stmt, nullptr) == SQLITE_OK) {
+        while (sqlite3_step(stmt) == SQLITE_ROW) {
+            const auto* text = reinterpret_cast<const char*>(sqlite3_column_text(stmt, 0));
+            rows.emplace_back(text ? text : "");
+        }
+    }
+    EXPECT_NE(stmt, nullptr) << sqlite3_errmsg(db);
+    sqlite3_finalize(stmt);
+    sqlite3_close(db);
+    return rows;
+}
+
+int JournalRows(const std::string& path) {
+    const auto rows = Query(path, "SELECT count(*) FROM prefs_journal");
+    return rows.empty() ? -1 : std::stoi(rows[0]);
+}
+
+// Runs a session in a child process that then dies by SIGKILL, the way a crash ends the app: only
+// what its flushes wrote can be left in the file.
+void RunAndKill(const std::string& path, const std::function<void()>& session) {
+    const pid_t child = fork();
+    ASSERT_NE(child, -1);
+    if (child == 0) {
+        if (!PlayerPrefs::OpenFile(path)) _exit(2);
+        session();
+        raise(SIGKILL);
+        _exit(3);
+    }
+    int status = 0;
+    ASSERT_EQ(waitpid(child, &status, 0), child);
+    ASSERT_TRUE(WIFSIGNALED(status) && WTERMSIG(status) == SIGKILL)
+        << "the session ended by itself with " << WEXITSTATUS(status);
+}
+
+struct Pref {
+    std::string key;
+    PrefValue value;
+};
+
+// The store holds exactly these values (floats by bits), and the file's table exactly these keys.
+void ExpectHolds(const std::string& path, const std::vector<Pref>& expected,
+                 const std::vector<std::string>& absent) {
+    std::vector<std::string> keys;
+    for (const Pref& p : expected) {
+        SCOPED_TRACE(p.key);
+        keys.push_back(p.key);
+        EXPECT_EQ(PlayerPrefs::TypeOf(p.key), engine::PrefTypeName(p.value));
+        if (const auto* i = std::get_if<int32_t>(&p.value)) {
+            EXPECT_EQ(PlayerPrefs::GetInt(p.key, -1), *i);
+        } else if (const auto* f = std::get_if<float>(&p.value)) {
+            EXPECT_EQ(std::bit_cast<uint32_t>(PlayerPrefs::GetFloat(p.key, -1)), std::bit_cast<uint32_t>(*f));
+        } else {
+            EXPECT_EQ(PlayerPrefs::GetString(p.key, "?"), std::get<std::string>(p.value));
+        }
+    }
+    for (const std::string& key : absent) EXPECT_FALSE(PlayerPrefs::HasKey(key)) << key;
+    std::sort(keys.begin(), keys.end());
+    EXPECT_EQ(Query(path, "SELECT key FROM prefs WHERE type IN ('int', 'float', 'string') ORDER BY key"),
+              keys);
+}
+
+const std::string kPrefsTable =
+    "CREATE TABLE prefs (key TEXT PRIMARY KEY NOT NULL, type TEXT NOT NULL, value) WITHOUT ROWID;";
 
 const std::string kGarbage =
     "this is not a database, just bytes \x01\x02\xff and more bytes to pass 100 of them....."
@@ -190,6 +263,18 @@ TEST_F(PlayerPrefsFileTest, UnreadableFileIsSetAsideAndAFreshOneStarted) {
          }},
         {"key not unique",
          [](const std::string& p) { ExecSql(p, "CREATE TABLE prefs (key TEXT, type TEXT, value)"); }},
+        // A frame that sets k to 1, then one whose first record has no known tag.
+        {"journal frame that does not decode",
+         [](const std::string& p) {
+             ExecSql(p, (kPrefsTable + "INSERT INTO prefs VALUES ('x', 'int', 1);"
+                                       "CREATE TABLE prefs_journal (seq INTEGER PRIMARY KEY, changes BLOB);"
+                                       "INSERT INTO prefs_journal VALUES (1, X'0101016B02'), (2, X'01FF')")
+                            .c_str());
+         }},
+        {"journal with the wrong columns",
+         [](const std::string& p) {
+             ExecSql(p, (kPrefsTable + "CREATE TABLE prefs_journal (id INTEGER)").c_str());
+         }},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
@@ -256,6 +341,203 @@ TEST_F(PlayerPrefsFileTest, UnopenablePathKeepsAWorkingStoreInMemory) {
     PlayerPrefs::SetInt("memory", 4);
     PlayerPrefs::Flush();
     EXPECT_EQ(PlayerPrefs::GetInt("memory"), 4);
+}
+
+TEST_F(PlayerPrefsFileTest, JournalOfAKilledSessionReplaysOverTheTable) {
+    struct Case {
+        const char* what;
+        std::function<void()> before;   // folded into the table by Close
+        std::function<void()> session;  // flushed frame by frame, then killed
+        std::vector<Pref> expected;
+        std::vector<std::string> absent;
+    };
+    const float nan = std::numeric_limits<float>::quiet_NaN();
+    const Case cases[] = {
+        {"sets, deletes and type changes",
+         [] {
+             PlayerPrefs::SetInt("table", 1);
+             PlayerPrefs::SetString("retyped", "s");
+             PlayerPrefs::SetInt("deletedFromTable", 2);
+         },
+         [nan] {
+             PlayerPrefs::SetFloat("retyped", 1.5f);
+             PlayerPrefs::DeleteKey("deletedFromTable");
+             PlayerPrefs::SetInt("score", 10);
+             PlayerPrefs::SetString("name", "Ann");
+             PlayerPrefs::Flush();
+             PlayerPrefs::SetInt("score", 11);
+             PlayerPrefs::SetString("name", "Bob");
+             PlayerPrefs::SetInt("temp", 5);
+             PlayerPrefs::Flush();
+             PlayerPrefs::DeleteKey("temp");
+             PlayerPrefs::SetFloat("zero", -0.0f);
+             PlayerPrefs::SetFloat("nan", nan);
+             PlayerPrefs::Flush();
+             PlayerPrefs::SetInt("score", 99);  // never flushed
+         },
+         {{"table", 1},
+          {"retyped", 1.5f},
+          {"score", 11},
+          {"name", std::string("Bob")},
+          {"zero", -0.0f},
+          {"nan", nan}},
+         {"deletedFromTable", "temp"}},
+        {"DeleteAll between frames",
+         [] {
+             PlayerPrefs::SetInt("a", 1);
+             PlayerPrefs::SetString("b", "x");
+         },
+         [] {
+             PlayerPrefs::SetInt("c", 1);
+             PlayerPrefs::Flush();
+             PlayerPrefs::DeleteAll();
+             PlayerPrefs::SetInt("d", 4);
+             PlayerPrefs::Flush();
+             PlayerPrefs::SetInt("d", 5);
+             PlayerPrefs::SetString("a", "new");
+             PlayerPrefs::Flush();
+         },
+         {{"a", std::string("new")}, {"d", 5}},
+         {"b", "c"}},
+        {"DeleteAll last",
+         [] { PlayerPrefs::SetInt("a", 1); },
+         [] {
+             PlayerPrefs::SetInt("b", 2);
+             PlayerPrefs::Flush();
+             PlayerPrefs::DeleteAll();
+             PlayerPrefs::Flush();
+         },
+         {},
+         {"a", "b"}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        std::filesystem::remove_all(dir.path());
+        std::filesystem::create_directories(dir.path());
+        Reopen();
+        c.before();
+        PlayerPrefs::Close();
+
+        RunAndKill(path, c.session);
+        EXPECT_GT(JournalRows(path), 0) << "the kill should leave the session's frames unfolded";
+        Reopen();
+        ExpectHolds(path, c.expected, c.absent);
+        EXPECT_EQ(JournalRows(path), 0) << "opening folds the journal into the table";
+        // Read back from the table alone.
+        Reopen();
+        ExpectHolds(path, c.expected, c.absent);
+        PlayerPrefs::Close();
+    }
+    EXPECT_TRUE(errors.empty());
+}
+
+TEST_F(PlayerPrefsFileTest, CompactingDuringASessionKeepsEveryValue) {
+    // 100 KB a frame crosses the journal's first megabyte every ten frames or so.
+    auto big = [](int n) { return std::string(100 * 1024, char('a' + n % 26)); };
+    constexpr int kKeys = 2000;
+    auto key = [](int i) { return "k" + std::to_string(i); };
+    // The churned keys as the last frame left them, then the others.
+    auto churned = [&](std::vector<Pref> others) {
+        for (int i = 0; i < kKeys; ++i) others.push_back({key(i), 40 + i});
+        return others;
+    };
+    struct Case {
+        const char* what;
+        std::function<void(int frame)> frame;
+        std::vector<Pref> expected;
+        std::vector<std::string> absent;
+    };
+    const Case cases[] = {
+        // Two keys change: each compaction folds them into the table.
+        {"few keys churning",
+         [&](int n) {
+             PlayerPrefs::SetString("blob", big(n));
+             PlayerPrefs::SetInt("frame", n);
+             if (n == 5) PlayerPrefs::DeleteKey("doomed");
+         },
+         {{"blob", big(40)}, {"frame", 40}, {"kept", 7}},
+         {"doomed"}},
+        // Every key changes: each compaction restates them all, and the table lags behind.
+        {"most keys churning",
+         [&](int n) {
+             PlayerPrefs::SetString("blob", big(n));
+             for (int i = 0; i < kKeys; ++i) PlayerPrefs::SetInt(key(i), n + i);
+             if (n == 5) PlayerPrefs::DeleteKey("doomed");
+         },
+         churned({{"blob", big(40)}, {"kept", 7}}),
+         {"doomed"}},
+        {"most keys churning after a DeleteAll",
+         [&](int n) {
+             if (n == 1) PlayerPrefs::DeleteAll();
+             PlayerPrefs::SetString("blob", big(n));
+             for (int i = 0; i < kKeys; ++i) PlayerPrefs::SetInt(key(i), n + i);
+         },
+         churned({{"blob", big(40)}}),
+         {"doomed", "kept"}},
+    };
+    for (const Case& c : cases) {
+        for (const bool killed : {true, false}) {
+            SCOPED_TRACE(std::string(c.what) + (killed ? ", killed" : ", closed"));
+            std::filesystem::remove_all(dir.path());
+            std::filesystem::create_directories(dir.path());
+            Reopen();
+            PlayerPrefs::SetInt("kept", 7);
+            PlayerPrefs::SetInt("doomed", 1);
+            PlayerPrefs::Close();
+            // Rows no version of the store could read survive every compaction, unless deleted.
+            ExecSql(path, "INSERT INTO prefs VALUES ('odd', 'colour', 3), ('gone', 'colour', 4)");
+
+            constexpr int kFrames = 40;
+            auto session = [&] {
+                for (int n = 1; n <= kFrames; ++n) {
+                    c.frame(n);
+                    if (n == 5) PlayerPrefs::DeleteKey("gone");
+                    PlayerPrefs::Flush();
+                }
+            };
+            if (killed) {
+                RunAndKill(path, session);
+                const int left = JournalRows(path);
+                EXPECT_GT(left, 0);
+                EXPECT_LT(left, 20) << "the journal should have been compacted during the session";
+            } else {
+                Reopen();
+                session();
+                PlayerPrefs::Close();
+                EXPECT_EQ(JournalRows(path), 0);
+            }
+
+            Reopen();
+            ExpectHolds(path, c.expected, c.absent);
+            const bool clearedAll = std::string(c.what).find("DeleteAll") != std::string::npos;
+            EXPECT_EQ(Query(path, "SELECT key FROM prefs WHERE type = 'colour'"),
+                      clearedAll ? std::vector<std::string>{} : std::vector<std::string>{"odd"});
+            PlayerPrefs::Close();
+        }
+    }
+    EXPECT_TRUE(errors.empty());
+}
+
+TEST_F(PlayerPrefsFileTest, FlushThatFailsIsWrittenWithTheNextOne) {
+    RunAndKill(path, [&] {
+        PlayerPrefs::SetInt("a", 1);
+        PlayerPrefs::Flush();
+        // Another writer holding the file makes the next flush fail.
+        sqlite3* other = nullptr;
+        sqlite3_open(path.c_str(), &other);
+        sqlite3_exec(other, "BEGIN IMMEDIATE", nullptr, nullptr, nullptr);
+        PlayerPrefs::SetInt("b", 2);  // a key new to the journal, in a frame that is never written
+        PlayerPrefs::SetInt("a", 3);
+        PlayerPrefs::Flush();
+        if (errors.size() != 1) _exit(4);
+        sqlite3_exec(other, "ROLLBACK", nullptr, nullptr, nullptr);
+        sqlite3_close(other);
+        PlayerPrefs::SetInt("c", 4);
+        PlayerPrefs::Flush();
+    });
+    Reopen();
+    EXPECT_TRUE(errors.empty()) << (errors.empty() ? "" : errors.front());
+    ExpectHolds(path, {{"a", 3}, {"b", 2}, {"c", 4}}, {});
 }
 
 }  // namespace

@@ -26,6 +26,7 @@ protected:
 struct TypeCase {
     const char* what;
     std::function<void(const std::string& key)> store;
+    const char* type;
     bool hasKey;
     int asInt;
     float asFloat;
@@ -34,36 +35,38 @@ struct TypeCase {
 
 TEST_F(PlayerPrefsTest, KeyHoldsOneValueOfOneType) {
     const TypeCase cases[] = {
-        {"nothing stored", [](auto&) {}, false, kDefaultInt, kDefaultFloat, kDefaultString},
-        {"int", [](auto& k) { PlayerPrefs::SetInt(k, 7); }, true, 7, kDefaultFloat, kDefaultString},
-        {"float", [](auto& k) { PlayerPrefs::SetFloat(k, 2.5f); }, true, kDefaultInt, 2.5f, kDefaultString},
-        {"string", [](auto& k) { PlayerPrefs::SetString(k, "7"); }, true, kDefaultInt, kDefaultFloat, "7"},
-        {"empty string", [](auto& k) { PlayerPrefs::SetString(k, ""); }, true, kDefaultInt, kDefaultFloat,
-         ""},
+        {"nothing stored", [](auto&) {}, "", false, kDefaultInt, kDefaultFloat, kDefaultString},
+        {"int", [](auto& k) { PlayerPrefs::SetInt(k, 7); }, "int", true, 7, kDefaultFloat, kDefaultString},
+        {"float", [](auto& k) { PlayerPrefs::SetFloat(k, 2.5f); }, "float", true, kDefaultInt, 2.5f,
+         kDefaultString},
+        {"string", [](auto& k) { PlayerPrefs::SetString(k, "7"); }, "string", true, kDefaultInt,
+         kDefaultFloat, "7"},
+        {"empty string", [](auto& k) { PlayerPrefs::SetString(k, ""); }, "string", true, kDefaultInt,
+         kDefaultFloat, ""},
         {"int replaced by string",
          [](auto& k) {
              PlayerPrefs::SetInt(k, 7);
              PlayerPrefs::SetString(k, "seven");
          },
-         true, kDefaultInt, kDefaultFloat, "seven"},
+         "string", true, kDefaultInt, kDefaultFloat, "seven"},
         {"string replaced by float",
          [](auto& k) {
              PlayerPrefs::SetString(k, "seven");
              PlayerPrefs::SetFloat(k, 7.25f);
          },
-         true, kDefaultInt, 7.25f, kDefaultString},
+         "float", true, kDefaultInt, 7.25f, kDefaultString},
         {"float replaced by int",
          [](auto& k) {
              PlayerPrefs::SetFloat(k, 7.25f);
              PlayerPrefs::SetInt(k, 0);
          },
-         true, 0, kDefaultFloat, kDefaultString},
+         "int", true, 0, kDefaultFloat, kDefaultString},
         {"deleted",
          [](auto& k) {
              PlayerPrefs::SetInt(k, 7);
              PlayerPrefs::DeleteKey(k);
          },
-         false, kDefaultInt, kDefaultFloat, kDefaultString},
+         "", false, kDefaultInt, kDefaultFloat, kDefaultString},
     };
     for (const std::string key : {"", "Level"}) {
         for (const TypeCase& c : cases) {
@@ -71,6 +74,7 @@ TEST_F(PlayerPrefsTest, KeyHoldsOneValueOfOneType) {
             PlayerPrefs::UseMemory();
             c.store(key);
             EXPECT_EQ(PlayerPrefs::HasKey(key), c.hasKey);
+            EXPECT_EQ(PlayerPrefs::TypeOf(key), c.type);
             EXPECT_EQ(PlayerPrefs::GetInt(key, kDefaultInt), c.asInt);
             EXPECT_EQ(PlayerPrefs::GetFloat(key, kDefaultFloat), c.asFloat);
             EXPECT_EQ(PlayerPrefs::GetString(key, kDefaultString), c.asString);
