@@ -34,8 +34,7 @@ Transform::Transform(const Transform& other)
 
 void Transform::Touch() {
     hasChanged = true;
-    static uint64_t counter = 0;
-    _version = ++counter;
+    _version = ++_latestVersion;
 }
 
 Vector3 Transform::position() const { return _parent ? _parent->TransformPoint(_localPosition) : _localPosition; }

@@ -77,6 +77,8 @@ public:
     // Raised after any change of the local pose; physics and UI layout listen.
     bool hasChanged = false;
     uint64_t version() const { return _version; }
+    // The newest version any transform has: unchanged means no transform changed since it was read.
+    static uint64_t latestVersion() { return _latestVersion; }
 
 private:
     friend class World;
@@ -90,6 +92,7 @@ private:
     Transform* _parent = nullptr;
     std::vector<Transform*> _children;
     uint64_t _version = 0;
+    static inline uint64_t _latestVersion = 0;
 };
 
 }  // namespace engine
