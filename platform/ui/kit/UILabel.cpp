@@ -1,0 +1,7 @@
+#include "platform/ui/kit/UILabel.h"
+
+namespace engine {
+
+UILabel::UILabel() { SetRaycastTarget(false); }
+
+}  // namespace engine
