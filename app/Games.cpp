@@ -1,9 +1,25 @@
 #include "app/Games.h"
 
+#include "games/balldown/BallDownHooks.h"
+#include "games/coilrun/CoilrunHooks.h"
+#include "games/merger13/Merger13Hooks.h"
+#include "games/skorvel/Register.h"
+#include "games/waterball/WaterBallHooks.h"
+#include "games/zib/ZibHooks.h"
+#include "shell/ShellScenes.h"
+
 namespace skorvel {
 
 // The start-up scenes and the hub first (build index 0 is the splash), then each game's scenes
 // and the hooks the shell calls by game index.
-void RegisterGames() {}
+void RegisterGames() {
+    RegisterShell();
+    game::RegisterSkorvel();
+    waterball::RegisterWaterBallHooks();
+    zib::RegisterZibHooks();
+    coilrun::RegisterCoilrunHooks();
+    merger13::RegisterMerger13Hooks();
+    balldown::RegisterBallDownHooks();
+}
 
 }  // namespace skorvel

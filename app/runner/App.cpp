@@ -2,6 +2,7 @@
 
 #include <unistd.h>
 
+#include <chrono>
 #include <csignal>
 #include <cstdio>
 #include <cstdlib>
@@ -10,6 +11,7 @@
 #include <iostream>
 #include <memory>
 #include <sstream>
+#include <thread>
 
 #include "app/runner/Script.h"
 #include "app/runner/ScriptRunner.h"
@@ -20,10 +22,12 @@
 #include "platform/core/Format.h"
 #include "platform/core/Random.h"
 #include "platform/core/Scene.h"
+#include "platform/core/Time.h"
 #include "platform/core/Trace.h"
 #include "platform/input/Screen.h"
 #include "platform/net/ServedTransport.h"
 #include "platform/net/WebRequest.h"
+#include "platform/render/ScreenCapture.h"
 #include "platform/services/CrashReporter.h"
 #include "platform/services/Device.h"
 #include "platform/services/LocalAdNetwork.h"
@@ -32,6 +36,7 @@
 #include "platform/services/NativeBridge.h"
 #include "platform/services/Services.h"
 #include "platform/store/PlayerPrefs.h"
+#include "platform/window/Window.h"
 
 namespace skorvel {
 
@@ -114,9 +119,67 @@ std::string DeviceIdFromSeed(int seed) {
     return id;
 }
 
+int SeedFromHostClock() {
+    const auto now = std::chrono::system_clock::now().time_since_epoch();
+    return static_cast<int>(std::chrono::duration_cast<std::chrono::microseconds>(now).count() & 0x7fffffff);
+}
+
+void HookWindowTrace(engine::Window& window) {
+    engine::ScreenCapture::captured.Add([](const std::string& file, int width, int height) {
+        engine::Trace::Emit("capture", {{"file", file}, {"width", width}, {"height", height}});
+    });
+    window.events().onPause = [](bool paused) { engine::Trace::Emit("pause", {{"paused", paused}}); };
+}
+
+// The window's loop: real frame time (capped, so a stalled frame does not leap), drawn and shown by
+// the window's own frame systems, paced by vsync or the target frame rate when one is set.
+int RunWindow(const Options& options, const engine::Window& window) {
+    using Clock = std::chrono::steady_clock;
+    constexpr float kMaxFrameTime = engine::Time::kDefaultMaximumDeltaTime;
+    // Without vsync an unpaced loop would spin the processor for nothing.
+    constexpr int kFallbackFrameRate = 60;
+
+    const bool shoot = !options.screenshot.empty();
+    std::error_code ec;
+    const std::string shot = shoot ? std::filesystem::absolute(options.screenshot, ec).string() : std::string();
+    bool asked = false, written = false;
+    const int token = engine::ScreenCapture::captured.Add([&](const std::string&, int, int) { written = true; });
+    int status = 0;
+    double shown = 0;
+    float frameTime = options.frameTime;
+    auto last = Clock::now();
+    while (!gStop && !engine::Engine::quitRequested()) {
+        const auto start = Clock::now();
+        engine::Engine::Frame(frameTime);
+        if (shoot) {
+            if (asked) {
+                // The frame after the request wrote it (or failed, logged); a screenshot run ends here.
+                if (!written) {
+                    std::fprintf(stderr, "skorvelrise: cannot write the screenshot '%s'\n", shot.c_str());
+                    status = 1;
+                }
+                engine::Engine::RequestQuit();
+            } else if ((shown += frameTime) >= options.screenshotAfter) {
+                engine::ScreenCapture::CaptureScreenshot(shot);
+                asked = true;
+            }
+        }
+        int fps = engine::Application::targetFrameRate();
+        if (fps <= 0 && !window.vsync()) fps = kFallbackFrameRate;
+        if (fps > 0) std::this_thread::sleep_until(start + std::chrono::duration<double>(1.0 / fps));
+        const auto now = Clock::now();
+        frameTime = std::min(kMaxFrameTime, std::chrono::duration<float>(now - last).count());
+        last = now;
+    }
+    engine::ScreenCapture::captured.Remove(token);
+    return status;
+}
+
 }  // namespace
 
 int RunApp(const Options& options, const std::function<void()>& registerScenes) {
+    // The window comes first: without a display nothing else is set up.
+    std::unique_ptr<engine::Window> window;
     if (!options.headless) {
         const char* display = std::getenv("DISPLAY");
         const char* wayland = std::getenv("WAYLAND_DISPLAY");
@@ -124,8 +187,15 @@ int RunApp(const Options& options, const std::function<void()>& registerScenes) 
             std::fprintf(stderr, "skorvelrise: no display found; run with --headless (see --help)\n");
             return 2;
         }
-        std::fprintf(stderr, "skorvelrise: the desktop window is not available in this build yet; run with --headless\n");
-        return 2;
+        engine::WindowOptions windowOptions;
+        windowOptions.width = options.screenWidth;
+        windowOptions.height = options.screenHeight;
+        std::string why;
+        window = engine::Window::Open(windowOptions, why);
+        if (!window) {
+            std::fprintf(stderr, "skorvelrise: no display found (%s); run with --headless (see --help)\n", why.c_str());
+            return 2;
+        }
     }
 
     std::unique_ptr<TraceFile> trace;
@@ -164,7 +234,9 @@ int RunApp(const Options& options, const std::function<void()>& registerScenes) 
         const auto language = engine::SystemLanguageFromLocale(options.lang);
         engine::Application::SetSystemLanguage(language);
     }
-    engine::Random::InitRun(options.seed.value_or(0));
+    // A player's session is not meant to repeat: without a seed the window takes one from the clock.
+    const bool playing = window && options.script.empty();
+    engine::Random::InitRun(options.seed.value_or(playing ? SeedFromHostClock() : 0));
 
     engine::TimeSpan offset{0};
     if (!ParseOffset(options.tz, offset)) {
@@ -176,7 +248,11 @@ int RunApp(const Options& options, const std::function<void()>& registerScenes) 
         std::fprintf(stderr, "skorvelrise: --clock takes an ISO 8601 date-time, not '%s'\n", options.clock.c_str());
         return 2;
     }
-    engine::Clock::UseSimulated(start, offset);
+    if (playing) {
+        engine::Clock::UseHost();
+    } else {
+        engine::Clock::UseSimulated(start, offset);
+    }
     engine::Screen::SetInitialResolution(options.screenWidth, options.screenHeight);
     engine::Screen::SetDpi(options.dpi);
 
@@ -195,13 +271,20 @@ int RunApp(const Options& options, const std::function<void()>& registerScenes) 
         served = transport.get();
         engine::Web::SetTransport(std::move(transport));
     }
-    // Leaving for the background pauses the app; headless, it comes back a frame later.
+    // Leaving for the background pauses the app; headless, it comes back a frame later. In the
+    // window it minimises, and the window's own events pause.
     static int resumeIn = 0;
-    engine::Services::native().onBackground.Add([] {
-        engine::Engine::SendPause(true);
-        engine::Trace::Emit("pause", {{"paused", true}});
-        resumeIn = 2;
-    });
+    if (window) {
+        HookWindowTrace(*window);
+        window->events().SetFollowsFocus(options.script.empty());
+        engine::Services::native().onBackground.Add([w = window.get()] { w->Minimize(); });
+    } else {
+        engine::Services::native().onBackground.Add([] {
+            engine::Engine::SendPause(true);
+            engine::Trace::Emit("pause", {{"paused", true}});
+            resumeIn = 2;
+        });
+    }
     engine::Engine::AddSystem(engine::Phase::AfterFrame, [] {
         if (resumeIn > 0 && --resumeIn == 0) {
             engine::Engine::SendPause(false);
@@ -218,7 +301,10 @@ int RunApp(const Options& options, const std::function<void()>& registerScenes) 
     int status = 0;
     if (!options.script.empty()) {
         ScriptRunner runner(options, served);
+        runner.UseWindow(window.get());
         status = runner.Run(script, options.script == "-" ? "<stdin>" : options.script);
+    } else if (window) {
+        status = RunWindow(options, *window);
     } else {
         while (!gStop && !engine::Engine::quitRequested()) {
             engine::Engine::Frame(options.frameTime);

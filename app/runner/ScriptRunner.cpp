@@ -13,6 +13,7 @@
 #include "platform/input/InputInjector.h"
 #include "platform/input/KeyCode.h"
 #include "platform/net/ServedTransport.h"
+#include "platform/render/ScreenCapture.h"
 #include "platform/services/Services.h"
 #include "platform/services/LocalAdNetwork.h"
 #include "platform/services/LocalNativeBridge.h"
@@ -21,6 +22,7 @@
 #include "platform/store/PlayerPrefs.h"
 #include "platform/ui/EventSystem.h"
 #include "platform/ui/RichText.h"
+#include "platform/window/Window.h"
 
 namespace skorvel {
 
@@ -29,6 +31,11 @@ namespace {
 using engine::Format;
 
 bool ParseFloatWord(const std::string& word, float& out) { return Format::TryParseFloat(word, out); }
+
+// Finger 0's phases for Finger().
+constexpr int kDown = 0;
+constexpr int kMove = 1;
+constexpr int kUp = 2;
 
 bool OnOff(const std::string& word, bool& out) {
     if (word != "on" && word != "off") return false;
@@ -65,10 +72,62 @@ void ScriptRunner::Seconds(float seconds) {
 }
 
 void ScriptRunner::Click(engine::Vector2 point) {
-    engine::InputInjector::FingerDown(0, point);
+    Finger(kDown, point);
     Frames(1);
-    engine::InputInjector::FingerUp(0, point);
+    Finger(kUp, point);
     Frames(1);
+}
+
+void ScriptRunner::Finger(int phase, engine::Vector2 point) {
+    if (_window) {
+        if (phase == kMove) {
+            _window->PushMouseMotion(point);
+        } else {
+            _window->PushMouse(phase == kDown, point);
+        }
+        return;
+    }
+    if (phase == kDown) {
+        engine::InputInjector::FingerDown(0, point);
+    } else if (phase == kMove) {
+        engine::InputInjector::FingerMove(0, point);
+    } else {
+        engine::InputInjector::FingerUp(0, point);
+    }
+}
+
+void ScriptRunner::Key(engine::KeyCode key, bool down) {
+    // The mouse buttons' codes have no key to press; they go to the input layer as headless.
+    if (_window && _window->PushKey(key, down)) return;
+    if (down) {
+        engine::InputInjector::KeyDown(key);
+    } else {
+        engine::InputInjector::KeyUp(key);
+    }
+}
+
+bool ScriptRunner::Screenshot(const ScriptLine& line, std::string& error) {
+    if (!_window) {
+        error = "screenshots need the window (run without --headless)";
+        return false;
+    }
+    if (line.words.size() != 2) {
+        error = "usage: screenshot FILE";
+        return false;
+    }
+    // A relative name is the player's current folder, not the app's data folder.
+    std::error_code ec;
+    const std::string file = std::filesystem::absolute(line.words[1], ec).string();
+    bool written = false;
+    const int token = engine::ScreenCapture::captured.Add([&](const std::string&, int, int) { written = true; });
+    engine::ScreenCapture::CaptureScreenshot(file);
+    Frames(1);
+    engine::ScreenCapture::captured.Remove(token);
+    if (!written) {
+        error = "cannot write " + file;
+        return false;
+    }
+    return true;
 }
 
 bool ScriptRunner::Execute(const ScriptLine& line, std::string& error) {
@@ -123,24 +182,24 @@ bool ScriptRunner::Execute(const ScriptLine& line, std::string& error) {
             !number(4, y2) || !number(5, s))
             return false;
         const int steps = std::max(1, static_cast<int>(std::lround(s / _frameTime)));
-        engine::InputInjector::FingerDown(0, {x1, y1});
+        Finger(kDown, {x1, y1});
         Frames(1);
         for (int i = 1; i <= steps; ++i) {
             const float k = static_cast<float>(i) / static_cast<float>(steps);
-            engine::InputInjector::FingerMove(0, {x1 + (x2 - x1) * k, y1 + (y2 - y1) * k});
+            Finger(kMove, {x1 + (x2 - x1) * k, y1 + (y2 - y1) * k});
             Frames(1);
         }
-        engine::InputInjector::FingerUp(0, {x2, y2});
+        Finger(kUp, {x2, y2});
         Frames(1);
         return true;
     }
     if (cmd == "hold") {
         float x = 0, y = 0, s = 0;
         if (!need(4, "hold X Y SECONDS") || !number(1, x) || !number(2, y) || !number(3, s)) return false;
-        engine::InputInjector::FingerDown(0, {x, y});
+        Finger(kDown, {x, y});
         Frames(1);
         Seconds(s);
-        engine::InputInjector::FingerUp(0, {x, y});
+        Finger(kUp, {x, y});
         Frames(1);
         return true;
     }
@@ -173,9 +232,9 @@ bool ScriptRunner::Execute(const ScriptLine& line, std::string& error) {
             error = "unknown key '" + w[1] + "'";
             return false;
         }
-        engine::InputInjector::KeyDown(key);
+        Key(key, true);
         Frames(1);
-        engine::InputInjector::KeyUp(key);
+        Key(key, false);
         Frames(1);
         return true;
     }
@@ -251,10 +310,7 @@ bool ScriptRunner::Execute(const ScriptLine& line, std::string& error) {
     }
     if (cmd == "ads" || cmd == "store" || cmd == "net" || cmd == "serve" || cmd == "installed" || cmd == "social")
         return Service(line, error);
-    if (cmd == "screenshot") {
-        error = "screenshots need the window (run without --headless)";
-        return false;
-    }
+    if (cmd == "screenshot") return Screenshot(line, error);
     error = "unknown command '" + cmd + "'";
     return false;
 }

@@ -159,6 +159,11 @@ std::string FontLibrary::ResolveFile(std::string_view fontName, FontStyle style,
     return Cache().Resolve(fontName, style, script).path;
 }
 
+_TTF_Font* FontLibrary::OpenFont(std::string_view fontName, FontStyle style, Script script, int size) {
+    if (size <= 0) return nullptr;
+    return Cache().Open(Cache().Resolve(fontName, style, script), size);
+}
+
 float FontLibrary::MeasureWidth(std::string_view fontName, FontStyle style, int size, std::string_view utf8) {
     if (size <= 0 || utf8.empty()) return 0.0f;
     const std::u32string text = Utf8Decode(utf8);

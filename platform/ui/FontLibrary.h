@@ -8,6 +8,8 @@
 
 #include "platform/ui/TextAnchor.h"
 
+struct _TTF_Font;
+
 namespace engine {
 
 enum class Script { Latin, Cjk, Thai };
@@ -21,6 +23,9 @@ public:
     // The file a script's text uses, or empty when none was found.
     static std::string ResolveFile(std::string_view fontName, FontStyle style, Script script);
     static Script ScriptOf(char32_t codePoint);
+    // The open face a script's text is measured with at this size, for drawing the same glyphs;
+    // owned by the library. Null when no font file was found.
+    static _TTF_Font* OpenFont(std::string_view fontName, FontStyle style, Script script, int size);
 
     static constexpr const char* kBuiltinFont = "Arial.ttf";
     // The stand-in when no font file exists: advance and line height per pixel of size.

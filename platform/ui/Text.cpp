@@ -25,6 +25,7 @@ struct Piece {
     int size;
     FontStyle style;
     bool space;
+    std::optional<Color> color;
 };
 
 using Line = std::vector<Piece>;
@@ -53,7 +54,8 @@ std::vector<Line> SplitLines(const std::vector<TextRun>& runs, FontStyle base) {
                        FontLibrary::ScriptOf(text[end]) != Script::Cjk)
                     ++end;
             }
-            lines.back().push_back({Utf8Encode(std::u32string_view(text.data() + i, end - i)), run.size, style, space});
+            lines.back().push_back(
+                {Utf8Encode(std::u32string_view(text.data() + i, end - i)), run.size, style, space, run.color});
             i = end;
         }
     }
@@ -64,10 +66,11 @@ std::vector<Line> SplitLines(const std::vector<TextRun>& runs, FontStyle base) {
 
 struct Text::Metrics {
     const Text& text;
+    int fontSize = text._fontSize;
 
     std::vector<Line> Lines() const {
-        const std::vector<TextRun> runs = text._richText ? RichText::Parse(text._text, text._fontSize)
-                                                         : std::vector<TextRun>{{text._text, text._fontSize, false, false, std::nullopt}};
+        const std::vector<TextRun> runs = text._richText ? RichText::Parse(text._text, fontSize)
+                                                         : std::vector<TextRun>{{text._text, fontSize, false, false, std::nullopt}};
         return SplitLines(runs, text._fontStyle);
     }
     float Width(const Piece& p) const { return FontLibrary::MeasureWidth(text._font, p.style, p.size, p.text); }
@@ -88,7 +91,7 @@ struct Text::Metrics {
         return width;
     }
     float LineHeight(const Line& line) const {
-        int size = text._fontSize;
+        int size = fontSize;
         for (const Piece& p : line) size = std::max(size, p.size);
         return FontLibrary::LineHeight(text._font, text._fontStyle, size) * text._lineSpacing;
     }
@@ -172,6 +175,32 @@ float Text::preferredHeight() const {
         _heightValid = true;
     }
     return _preferredHeight;
+}
+
+std::vector<TextLayoutLine> Text::LayoutLines(int fontSize, float wrapWidth) const {
+    const Metrics m{*this, fontSize};
+    std::vector<TextLayoutLine> out;
+    auto add = [&](const Line& line) {
+        TextLayoutLine& laid = out.emplace_back();
+        laid.width = m.LineWidth(line);
+        laid.height = m.LineHeight(line);
+        for (const Piece& p : line) {
+            TextLayoutRun* last = laid.runs.empty() ? nullptr : &laid.runs.back();
+            if (last && last->size == p.size && last->style == p.style && last->color == p.color) {
+                last->text += p.text;
+            } else {
+                laid.runs.push_back({p.text, p.size, p.style, p.color});
+            }
+        }
+    };
+    for (const Line& line : m.Lines()) {
+        if (wrapWidth > 0.0f) {
+            for (const Line& wrapped : m.Wrap(line, wrapWidth)) add(wrapped);
+        } else {
+            add(line);
+        }
+    }
+    return out;
 }
 
 }  // namespace engine

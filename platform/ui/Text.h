@@ -1,7 +1,9 @@
 #pragma once
 // A label on a canvas. Preferred sizes come from real glyph metrics (see FontLibrary) and honour
 // rich-text sizes and styles, so layout agrees between headless runs and the window.
+#include <optional>
 #include <string>
+#include <vector>
 
 #include "platform/ui/Graphic.h"
 #include "platform/ui/LayoutElement.h"
@@ -11,6 +13,19 @@ namespace engine {
 
 enum class HorizontalWrapMode { Wrap, Overflow };
 enum class VerticalWrapMode { Truncate, Overflow };
+
+// A line as the window draws it: runs of one size, style and colour, measured as layout measures.
+struct TextLayoutRun {
+    std::string text;
+    int size = 0;
+    FontStyle style = FontStyle::Normal;
+    std::optional<Color> color;  // none: the component's colour
+};
+struct TextLayoutLine {
+    std::vector<TextLayoutRun> runs;
+    float width = 0.0f;
+    float height = 0.0f;  // baseline to baseline, line spacing included
+};
 
 class Text : public Graphic, public ILayoutElement {
 public:
@@ -52,6 +67,10 @@ public:
     float minHeight() const override { return 0.0f; }
     float flexibleWidth() const override { return -1.0f; }
     float flexibleHeight() const override { return -1.0f; }
+
+    // The lines preferred sizes are measured from, at a font size (best fit tries several), wrapped
+    // to wrapWidth when it is positive.
+    std::vector<TextLayoutLine> LayoutLines(int fontSize, float wrapWidth) const;
 
 private:
     struct Metrics;

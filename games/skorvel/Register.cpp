@@ -1,0 +1,23 @@
+#include "games/skorvel/Register.h"
+
+#include "games/skorvel/GameManager.h"
+#include "games/skorvel/Prefabs.h"
+#include "games/skorvel/Scenes.h"
+#include "games/skorvel/UIManager.h"
+#include "platform/core/Scene.h"
+#include "shell/GameHooks.h"
+#include "shell/MainAll.h"
+
+namespace skorvel::game {
+
+void RegisterSkorvel() {
+    RegisterPrefabs();
+    engine::SceneManager::Register("Game", BuildGameScene);
+    // A rewarded video continues the run; with the scene gone the reward is dropped.
+    SetGameHooks(MainAll::_PlaySkorvel, {.reward = [] {
+                     if (GameManager::instance && GameManager::instance->uiManager)
+                         GameManager::instance->uiManager->closeContinuePanel(true);
+                 }});
+}
+
+}  // namespace skorvel::game

@@ -1,0 +1,56 @@
+#pragma once
+// The few shapes the shell's scene builders are made of, so each builder reads as its layout:
+// positions and sizes are in the 540x960 reference, relative to the parent's centre.
+#include <functional>
+#include <string>
+
+#include "platform/core/Object.h"
+#include "platform/math/Color.h"
+#include "platform/math/Vector2.h"
+
+namespace engine {
+class Button;
+class GameObject;
+class Image;
+class Text;
+class Transform;
+}  // namespace engine
+
+namespace skorvel::kit {
+
+inline constexpr engine::Vector2 kReference{540.0f, 960.0f};
+inline constexpr int kLabelSize = 30;
+inline constexpr engine::Color kInk{1.0f, 1.0f, 1.0f, 1.0f};
+inline constexpr engine::Color kDim{0.0f, 0.0f, 0.0f, 0.7f};
+
+// A screen canvas scaled from the reference resolution; higher sort orders draw on top.
+engine::GameObject* Canvas(const std::string& name, int sortOrder, engine::Transform* parent = nullptr);
+void MainCamera(engine::Color background);
+void EventSystem();
+
+engine::GameObject* Node(engine::GameObject& parent, const std::string& name, engine::Vector2 position,
+                         engine::Vector2 size);
+// Stretched over the whole parent.
+engine::GameObject* FullScreen(engine::GameObject& parent, const std::string& name);
+engine::Image* Picture(engine::GameObject& parent, const std::string& name, const std::string& sprite,
+                       engine::Vector2 position, engine::Vector2 size,
+                       engine::Color color = engine::Color::white());
+// Labels never take a touch: the button or panel under them does.
+engine::Text* Label(engine::GameObject& parent, const std::string& name, const std::string& text,
+                    engine::Vector2 position, engine::Vector2 size, int fontSize = kLabelSize,
+                    engine::Color color = kInk);
+// A picture with a label, bound to a handler by name as scene data binds it (when onClick is given).
+engine::Button* Button(engine::GameObject& parent, const std::string& name, const std::string& sprite,
+                       const std::string& label, engine::Vector2 position, engine::Vector2 size,
+                       const std::string& handler, std::function<void()> onClick,
+                       engine::Color color = engine::Color::white());
+
+// A handler on a scene object, as scene data binds one: it does nothing once the object is gone.
+template <class T>
+std::function<void()> Bind(T* target, void (T::*handler)()) {
+    return [ref = engine::Ref<T>(target), handler] {
+        if (T* t = ref.Get()) (t->*handler)();
+    };
+}
+
+}  // namespace skorvel::kit

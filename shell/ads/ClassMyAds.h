@@ -1,0 +1,30 @@
+#pragma once
+// One promoted app of the house-ad list, and the list's parser.
+#include <cstdint>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace skorvel {
+
+struct ClassMyAds {
+    std::string _dbName;  // the entry's key, also the preference key of its state
+    std::string _Name;
+    std::string _link;
+    std::string _PackName;
+    int32_t Bonus = 0;
+    std::string _LinkImage;
+    std::string _des;
+    int32_t _StateSave = 0;  // 1 once the app was launched from the list
+};
+
+// The list: records separated by "*" after a header, fields by ",". A record with fewer than eight
+// fields, a bonus that is no integer, or a key the app keeps for itself is skipped with a log line;
+// the records around it still count.
+std::vector<ClassMyAds> ParseMyAdsList(std::string_view text);
+
+// Preference keys the shell, the games and the engine own: a remote entry may not name one, or
+// launching it would write 1 over the player's own state (bought ads, first start, progress).
+bool IsAppOwnedPrefKey(std::string_view key);
+
+}  // namespace skorvel
