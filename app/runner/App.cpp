@@ -311,7 +311,7 @@ int RunApp(const Options& options, const std::function<void()>& registerScenes) 
             engine::Clock::Advance(options.frameTime);
         }
     }
-    if (!engine::Engine::quitRequested() || !engine::Application::isQuitting()) engine::Engine::Quit();
+    engine::Engine::Quit();
     engine::PlayerPrefs::Close();
     engine::Trace::SetWriter(nullptr);
     return status;

@@ -21,7 +21,7 @@ class ScriptRunner {
 public:
     // served is the local network, or null on the real one.
     ScriptRunner(const Options& options, engine::ServedTransport* served)
-        : _options(options), _frameTime(options.frameTime), _served(served) {}
+        : _frameTime(options.frameTime), _served(served) {}
 
     // 0 when every command ran (or "quit"), 1 on the first failed command, naming its line.
     int Run(const std::vector<ScriptLine>& script, const std::string& scriptName);
@@ -43,7 +43,6 @@ private:
     void Key(engine::KeyCode key, bool down);
     bool Screenshot(const ScriptLine& line, std::string& error);
 
-    const Options& _options;
     float _frameTime;
     engine::ServedTransport* _served;
     engine::Window* _window = nullptr;

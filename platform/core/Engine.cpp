@@ -37,6 +37,7 @@ struct EngineState {
     std::vector<System> systems;
     int nextToken = 1;
     bool quitRequested = false;
+    bool quitDone = false;
     std::unordered_map<std::type_index, int> executionOrder;
 };
 
@@ -162,11 +163,15 @@ void Engine::Frame(float frameTime) {
 }
 
 void Engine::Quit() {
+    auto& state = State();
+    if (state.quitDone) return;
+    state.quitDone = true;
     World& world = World::Get();
     quitting.Invoke();
     world.CallAll(&MonoBehaviour::OnApplicationQuit);
     world.Unload(*world.activeScene());
     world.Unload(*world.persistentScene());
+    world.DropTemplates();
     RunSystems(Phase::AfterFrame);
     State().quitRequested = true;
 }
@@ -189,6 +194,7 @@ void Engine::Reset() {
     Routines().Reset();
     SceneSwitch::ClearPending();
     State().quitRequested = false;
+    State().quitDone = false;
     StaticState::ResetAll();
     SyncRoutineTime();
 }

@@ -35,7 +35,7 @@ public:
     static int AddSystem(Phase phase, std::function<void()> step, int order = 0);
     static void RemoveSystem(int token);
 
-    // Quit: OnApplicationQuit on every object, then OnDisable/OnDestroy on all of them.
+    // Quit: OnApplicationQuit on every object, then OnDisable/OnDestroy on all of them; once a run.
     static void Quit();
     static bool quitRequested();
     static void RequestQuit();

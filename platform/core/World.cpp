@@ -466,14 +466,18 @@ void World::Unload(SceneData& scene) {
     ProcessDestroys();
 }
 
+// Templates were never awake: they go without callbacks.
+void World::DropTemplates() {
+    std::vector<GameObject*> roots = _templates->roots;
+    for (GameObject* r : roots) FinalDestroy(*r);
+}
+
 void World::DestroyEverything() {
     _destroyQueue.clear();
     _delayed.clear();
     Unload(*_active);
     Unload(*_persistent);
-    // Templates were never awake: drop them without callbacks.
-    std::vector<GameObject*> roots = _templates->roots;
-    for (GameObject* r : roots) FinalDestroy(*r);
+    DropTemplates();
     _buildAwake.clear();
     _behaviours.clear();
     _pendingBehaviours.clear();

@@ -69,6 +69,7 @@ public:
     void CallAll(void (MonoBehaviour::*callback)(bool), bool value);
     void CallAll(void (MonoBehaviour::*callback)());
     void DestroyEverything();
+    void DropTemplates();
 
     std::vector<GameObject*> AllGameObjects(bool includeInactive) const;
     size_t behaviourCount() const { return _behaviours.size() + _pendingBehaviours.size(); }
