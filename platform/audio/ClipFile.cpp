@@ -19,7 +19,7 @@ namespace {
 constexpr float kShortScale = 1.0f / 32768.0f;
 
 struct WavData {
-    SDL_AudioSpec spec{};
+    SDL_AudioSpec audioFormat{};
     Uint8* buffer = nullptr;
     Uint32 bytes = 0;
     ~WavData() {
@@ -29,7 +29,7 @@ struct WavData {
 
 bool LoadWav(const std::filesystem::path& file, WavData& out) {
     // SDL_LoadWAV needs no SDL_Init: it reads a file, it opens no device.
-    if (SDL_LoadWAV(file.c_str(), &out.spec, &out.buffer, &out.bytes)) return true;
+    if (SDL_LoadWAV(file.c_str(), &out.audioFormat, &out.buffer, &out.bytes)) return true;
     Debug::LogError("AudioClips: cannot read " + file.string() + ": " + SDL_GetError());
     return false;
 }
@@ -37,7 +37,7 @@ bool LoadWav(const std::filesystem::path& file, WavData& out) {
 std::vector<float> DecodeWav(const std::filesystem::path& file) {
     WavData wav;
     if (!LoadWav(file, wav)) return {};
-    const SDL_AudioSpec& s = wav.spec;
+    const SDL_AudioSpec& s = wav.audioFormat;
     SDL_AudioCVT cvt;
     const int built = SDL_BuildAudioCVT(&cvt, s.format, s.channels, s.freq, AUDIO_F32SYS, s.channels, s.freq);
     if (built < 0) {
@@ -64,13 +64,13 @@ std::vector<float> DecodeWav(const std::filesystem::path& file) {
 std::shared_ptr<AudioClip> ReadWav(const std::filesystem::path& file, std::string name) {
     WavData wav;
     if (!LoadWav(file, wav)) return nullptr;
-    const int frameBytes = SDL_AUDIO_BITSIZE(wav.spec.format) / 8 * wav.spec.channels;
-    if (frameBytes <= 0 || wav.spec.freq <= 0) {
+    const int frameBytes = SDL_AUDIO_BITSIZE(wav.audioFormat.format) / 8 * wav.audioFormat.channels;
+    if (frameBytes <= 0 || wav.audioFormat.freq <= 0) {
         Debug::LogError("AudioClips: " + file.string() + " has no usable format");
         return nullptr;
     }
     const int frames = static_cast<int>(wav.bytes / static_cast<Uint32>(frameBytes));
-    return std::make_shared<AudioClip>(std::move(name), frames, wav.spec.channels, wav.spec.freq,
+    return std::make_shared<AudioClip>(std::move(name), frames, wav.audioFormat.channels, wav.audioFormat.freq,
                                        [file] { return DecodeWav(file); });
 }
 

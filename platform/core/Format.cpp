@@ -189,9 +189,9 @@ bool IsAsciiLetter(char c) { return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 
 bool IsDigit(char c) { return c >= '0' && c <= '9'; }
 
 // A letter with up to two digits is a standard pattern; anything else is custom.
-bool ParseStandard(std::string_view pattern, StandardSpec& spec) {
+bool ParseStandard(std::string_view pattern, StandardSpec& standard) {
     if (pattern.empty()) {
-        spec = StandardSpec{};
+        standard = StandardSpec{};
         return true;
     }
     if (!IsAsciiLetter(pattern[0]) || pattern.size() > 3) return false;
@@ -203,20 +203,20 @@ bool ParseStandard(std::string_view pattern, StandardSpec& spec) {
             precision = precision * 10 + (c - '0');
         }
     }
-    spec = StandardSpec{pattern[0], precision};
+    standard = StandardSpec{pattern[0], precision};
     return true;
 }
 
 char ExponentLetter(char patternLetter) { return patternLetter >= 'a' && patternLetter <= 'z' ? 'e' : 'E'; }
 
 // F, N, P, E and G with a precision, on the exact value. False for any other letter.
-bool AppendStandard(std::string& out, Decimal d, const StandardSpec& spec) {
-    const char letter = AsciiUpper(spec.letter);
+bool AppendStandard(std::string& out, Decimal d, const StandardSpec& standard) {
+    const char letter = AsciiUpper(standard.letter);
     switch (letter) {
         case 'F':
         case 'N':
         case 'P': {
-            const int decimals = spec.precision < 0 ? kDefaultFixedDecimals : spec.precision;
+            const int decimals = standard.precision < 0 ? kDefaultFixedDecimals : standard.precision;
             if (letter == 'P' && !d.digits.empty()) d.scale += 2;
             RoundTo(d, d.scale + decimals);
             if (d.negative && !d.digits.empty()) out += '-';
@@ -225,16 +225,16 @@ bool AppendStandard(std::string& out, Decimal d, const StandardSpec& spec) {
             return true;
         }
         case 'E': {
-            const int decimals = spec.precision < 0 ? kDefaultExponentDecimals : spec.precision;
+            const int decimals = standard.precision < 0 ? kDefaultExponentDecimals : standard.precision;
             RoundTo(d, decimals + 1);
             if (d.negative && !d.digits.empty()) out += '-';
-            AppendScientific(out, d, decimals, ExponentLetter(spec.letter));
+            AppendScientific(out, d, decimals, ExponentLetter(standard.letter));
             return true;
         }
         case 'G':
-            RoundTo(d, spec.precision);
+            RoundTo(d, standard.precision);
             if (d.negative) out += '-';
-            AppendGeneral(out, d, spec.precision, ExponentLetter(spec.letter));
+            AppendGeneral(out, d, standard.precision, ExponentLetter(standard.letter));
             return true;
         default:
             return false;
@@ -479,17 +479,17 @@ std::string ShortestText(T value, char letter) {
 template <typename T>
 std::string RealNumber(T value, std::string_view pattern) {
     if (std::isnan(value) || std::isinf(value)) return ShortestText(value, 'E');
-    StandardSpec spec;
-    if (!ParseStandard(pattern, spec)) {
+    StandardSpec standard;
+    if (!ParseStandard(pattern, standard)) {
         Decimal d = ExactDecimal(double(value));
         RoundTo(d, std::is_same_v<T, float> ? kCustomFloatDigits : kCustomDoubleDigits);
         return CustomNumber(std::move(d), pattern);
     }
-    const char letter = AsciiUpper(spec.letter);
-    if (letter == 'R' || (letter == 'G' && spec.precision <= 0))
-        return ShortestText(value, ExponentLetter(spec.letter));
+    const char letter = AsciiUpper(standard.letter);
+    if (letter == 'R' || (letter == 'G' && standard.precision <= 0))
+        return ShortestText(value, ExponentLetter(standard.letter));
     std::string out;
-    if (AppendStandard(out, ExactDecimal(double(value)), spec)) return out;
+    if (AppendStandard(out, ExactDecimal(double(value)), standard)) return out;
     LogBadPattern("number", pattern);
     return ShortestText(value, 'E');
 }
@@ -1087,23 +1087,23 @@ std::string Format::Number(float value, std::string_view pattern) { return RealN
 
 std::string Format::IntegerNumber(uint64_t magnitude, bool negative, uint64_t bits,
                                   std::string_view pattern) {
-    StandardSpec spec;
-    if (!ParseStandard(pattern, spec)) return CustomNumber(IntegerDecimal(magnitude, negative), pattern);
+    StandardSpec standard;
+    if (!ParseStandard(pattern, standard)) return CustomNumber(IntegerDecimal(magnitude, negative), pattern);
     std::string out;
-    switch (AsciiUpper(spec.letter)) {
+    switch (AsciiUpper(standard.letter)) {
         case 'D':
             if (negative) out += '-';
-            AppendPadded(out, magnitude, spec.precision);
+            AppendPadded(out, magnitude, standard.precision);
             return out;
         case 'X': {
             char text[20];
             const auto end = std::to_chars(text, text + sizeof text, bits, 16).ptr;
-            for (int n = int(end - text); n < spec.precision; ++n) out += '0';
-            for (const char* c = text; c != end; ++c) out += spec.letter == 'X' ? AsciiUpper(*c) : *c;
+            for (int n = int(end - text); n < standard.precision; ++n) out += '0';
+            for (const char* c = text; c != end; ++c) out += standard.letter == 'X' ? AsciiUpper(*c) : *c;
             return out;
         }
         case 'G':
-            if (spec.precision <= 0) {
+            if (standard.precision <= 0) {
                 if (negative) out += '-';
                 AppendPadded(out, magnitude, 1);
                 return out;
@@ -1112,7 +1112,7 @@ std::string Format::IntegerNumber(uint64_t magnitude, bool negative, uint64_t bi
         default:
             break;
     }
-    if (AppendStandard(out, IntegerDecimal(magnitude, negative), spec)) return out;
+    if (AppendStandard(out, IntegerDecimal(magnitude, negative), standard)) return out;
     LogBadPattern("number", pattern);
     return negative ? "-" + std::to_string(magnitude) : std::to_string(magnitude);
 }
