@@ -20,6 +20,7 @@ namespace skorvel::kit {
 
 inline constexpr engine::Vector2 kReference{540.0f, 960.0f};
 inline constexpr int kLabelSize = 30;
+inline constexpr int kSmallLabelSize = 20;
 inline constexpr engine::Color kInk{1.0f, 1.0f, 1.0f, 1.0f};
 inline constexpr engine::Color kDim{0.0f, 0.0f, 0.0f, 0.7f};
 

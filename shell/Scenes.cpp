@@ -317,10 +317,14 @@ void BuildMainMenuGame() {
                     "MoreGame.RemoveAds", {}, kSecondary);
     auto* more = moreGames->gameObject().AddComponent<MoreGame>();
     moreGames->onClick.AddPersistentListener("MoreGame.RemoveAds", kit::Bind(more, &MoreGame::RemoveAds));
-    kit::Button(*canvas, "OurApps", "hub/apps", "OUR APPS", {0.0f, -345.0f}, {160.0f, 50.0f},
-                "MyAdsPanel.SetActive", &OpenHouseAdPanel, kSecondary);
-    kit::Button(*canvas, "FreeNoAds", "hub/free_no_ads", "FREE NO ADS", {180.0f, -345.0f}, {160.0f, 50.0f},
-                "RemoveAdsByInstallGame.Show", &ShowInstallOffer, kSecondary);
+    engine::Button* ourApps = kit::Button(*canvas, "OurApps", "hub/apps", "OUR APPS", {0.0f, -345.0f},
+                                          {160.0f, 50.0f}, "MyAdsPanel.SetActive", &OpenHouseAdPanel, kSecondary);
+    engine::Button* freeNoAds =
+        kit::Button(*canvas, "FreeNoAds", "hub/free_no_ads", "FREE NO ADS", {180.0f, -345.0f}, {160.0f, 50.0f},
+                    "RemoveAdsByInstallGame.Show", &ShowInstallOffer, kSecondary);
+    // The lower row is shorter; its longer labels take a smaller size so they fit on one line.
+    for (engine::Button* small : {moreGames, ourApps, freeNoAds})
+        small->transform().Find("Label")->GetComponent<engine::Text>()->SetFontSize(kit::kSmallLabelSize);
     kit::Button(*canvas, "RestoreIAP", "hub/restore", "RESTORE", {0.0f, -410.0f}, {160.0f, 50.0f},
                 "MainAll.RestoreAdsIOS", &MainAll::RestoreAdsIOS, kSecondary);
     BuildInstallOffer(*canvas);
