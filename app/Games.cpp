@@ -6,6 +6,7 @@
 #include "games/skorvel/Register.h"
 #include "games/waterball/WaterBallHooks.h"
 #include "games/zib/ZibHooks.h"
+#include "shell/OwnedKeys.h"
 #include "shell/ShellScenes.h"
 
 namespace skorvel {
@@ -20,6 +21,16 @@ void RegisterGames() {
     coilrun::RegisterCoilrunHooks();
     merger13::RegisterMerger13Hooks();
     balldown::RegisterBallDownHooks();
+    // The keys of the games not built yet; each moves to its game's registration when it lands.
+    RegisterOwnedKeys({"StageClearState", "UndoData", "PrevScoreData", "LocalizationIndex", "IsBgmMute",
+                       "IsSfxMute", "Controller", "DailyBonusCount", "PlayChinaByAd", "ChinaAgeAdPlay",
+                       "SpeicalAgeAdPlay", "IsLoadFromCloud", "IsNoAds", "IsFirstPlay", "VersionCode",
+                       "IsUpdateAge_China", "ClearEgyptMission3", "EgyptMission3Count", "ReviewVersion"});
+    RegisterOwnedKeyPrefixes({"Age_"});
+    RegisterOwnedKeys({"CurrentLevel", "BestScore", "Gem", "SelectedCannon", "Haptic", "HapticStatus",
+                       "FirstDateTime", "LastDateTime", "PlayDaysInRow", "Lives", "FirstTimeGameOpen",
+                       "FirstTimer_Gem", "NearMissCounter", "GetDestroyedCounter", "GameTimes_Intersti"});
+    RegisterOwnedKeyPrefixes({"Unlock_Cannon_"});
 }
 
 }  // namespace skorvel

@@ -17,6 +17,7 @@
 #include "shell/LoadingBackMM.h"
 #include "shell/Logo.h"
 #include "shell/MainAll.h"
+#include "shell/OwnedKeys.h"
 #include "shell/SceneKit.h"
 #include "shell/ShellScenes.h"
 #include "shell/Sound.h"
@@ -317,11 +318,12 @@ void BuildMainMenuGame() {
                     "MoreGame.RemoveAds", {}, kSecondary);
     auto* more = moreGames->gameObject().AddComponent<MoreGame>();
     moreGames->onClick.AddPersistentListener("MoreGame.RemoveAds", kit::Bind(more, &MoreGame::RemoveAds));
-    engine::Button* ourApps = kit::Button(*canvas, "OurApps", "hub/apps", "OUR APPS", {0.0f, -345.0f},
-                                          {160.0f, 50.0f}, "MyAdsPanel.SetActive", &OpenHouseAdPanel, kSecondary);
+    engine::Button* ourApps =
+        kit::Button(*canvas, "OurApps", "hub/apps", "OUR APPS", {0.0f, -345.0f}, {160.0f, 50.0f},
+                    "MyAdsPanel.SetActive", &OpenHouseAdPanel, kSecondary);
     engine::Button* freeNoAds =
-        kit::Button(*canvas, "FreeNoAds", "hub/free_no_ads", "FREE NO ADS", {180.0f, -345.0f}, {160.0f, 50.0f},
-                    "RemoveAdsByInstallGame.Show", &ShowInstallOffer, kSecondary);
+        kit::Button(*canvas, "FreeNoAds", "hub/free_no_ads", "FREE NO ADS", {180.0f, -345.0f},
+                    {160.0f, 50.0f}, "RemoveAdsByInstallGame.Show", &ShowInstallOffer, kSecondary);
     // The lower row is shorter; its longer labels take a smaller size so they fit on one line.
     for (engine::Button* small : {moreGames, ourApps, freeNoAds})
         small->transform().Find("Label")->GetComponent<engine::Text>()->SetFontSize(kit::kSmallLabelSize);
@@ -369,6 +371,8 @@ void BuildLoadingBackMM() {
 }  // namespace
 
 void RegisterShell() {
+    RegisterOwnedKeys({AdsAll::keyRemoveAds, AdsAll::firstInterstitial_keySave, AdsAll::__FIRSTTIMETOPLAY,
+                       SceneTransmission::kRateKey});
     engine::SceneManager::Register("Logo", BuildLogo);
     engine::SceneManager::Register("Loading", BuildLoading);
     engine::SceneManager::Register(MainAll::kHubScene, BuildMainMenuGame);

@@ -3,6 +3,7 @@
 #include "games/balldown/UIProc.h"
 #include "shell/GameHooks.h"
 #include "shell/MainAll.h"
+#include "shell/OwnedKeys.h"
 
 namespace skorvel::balldown {
 
@@ -14,6 +15,9 @@ void Reward() {
 
 }  // namespace
 
-void RegisterBallDownHooks() { SetGameHooks(MainAll::_PlayBallDwon, {.reward = Reward}); }
+void RegisterBallDownHooks() {
+    RegisterOwnedKeys({"rateus_is_showed", "init_ads_delay", "instagram_pressed", "quality_test"});
+    SetGameHooks(MainAll::_PlayBallDwon, {.reward = Reward});
+}
 
 }  // namespace skorvel::balldown

@@ -3,6 +3,7 @@
 #include "games/coilrun/ContinueManager.h"
 #include "shell/GameHooks.h"
 #include "shell/MainAll.h"
+#include "shell/OwnedKeys.h"
 
 namespace skorvel::coilrun {
 
@@ -19,6 +20,9 @@ void ConfirmGameOver() {
 }  // namespace
 
 void RegisterCoilrunHooks() {
+    RegisterOwnedKeys({"Money", "AdsManager_FirstInterstitial", "RateManager_AlreadyAsked2",
+                       "RateManager_AlreadyRated2", "RateManager_LastVersion2",
+                       "RateManager_OpportunityCount2"});
     SetGameHooks(MainAll::_PlaySnake, {.reward = Continue, .closedWithoutReward = ConfirmGameOver});
 }
 

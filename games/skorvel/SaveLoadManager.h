@@ -7,6 +7,16 @@ namespace skorvel::game {
 
 class SaveLoadManager {
 public:
+    static constexpr const char* kLevelKey = "lvl";
+    static constexpr const char* kLevelCycleKey = "levelCycle";
+    static constexpr const char* kLevelOrderKey = "order";
+    static constexpr const char* kHighEndKey = "highEnd";
+    static constexpr const char* kRateKey = "rate";
+    static constexpr const char* kLastRateKey = "lastRateLevel";
+    static constexpr const char* kVibrationKey = "vibration";
+    static constexpr const char* kNoAdsKey = "noAds";
+    static constexpr const char* kCustomLevelKey = "customLevel";
+    static constexpr const char* kAdminRightsKey = "admRights";
     static constexpr const char* kDefaultOrder =
         "200,201,202,203,204,205,700,701,702,705,703,704,706,708,707,709,712,710,715,716,717,711,718,719,720,713,"
         "721,722,723,714,726,727,729,724,725,728,730,731,732,733,734,735,737,736,738,739,740";

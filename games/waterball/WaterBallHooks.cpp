@@ -6,6 +6,7 @@
 #include "games/waterball/PlayView.h"
 #include "shell/GameHooks.h"
 #include "shell/MainAll.h"
+#include "shell/OwnedKeys.h"
 
 namespace skorvel::waterball {
 
@@ -22,6 +23,8 @@ void DropBus() { EventDispatcher::Instance = nullptr; }
 }  // namespace
 
 void RegisterWaterBallHooks() {
+    RegisterOwnedKeyPrefixes({"LevelCrownCount_", "LevelEnterLevel_", "MaxUnLockLevel_", "NowSelectLevel_",
+                              "Player_Gold_", "Player_IsHave_", "Option_Sound_", "SelectedOnce_"});
     SetGameHooks(MainAll::_PlayWater, {.reward = Prompt, .backCleanup = DropBus, .launch = NewBus});
 }
 

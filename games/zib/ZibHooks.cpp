@@ -3,6 +3,7 @@
 #include "games/zib/GameScript.h"
 #include "shell/GameHooks.h"
 #include "shell/MainAll.h"
+#include "shell/OwnedKeys.h"
 
 namespace skorvel::zib {
 
@@ -14,6 +15,11 @@ void Revive() {
 
 }  // namespace
 
-void RegisterZibHooks() { SetGameHooks(MainAll::_PlayZib, {.reward = Revive}); }
+void RegisterZibHooks() {
+    RegisterOwnedKeys({"reset", "best", "rubies", "ball", "tile", "useNightTheme", "sound", "words",
+                       "wordsCollected", "currentBonusWord", "currentBonusWordProgress",
+                       "giftProgressCounter", "NextWordTime", "ratedGame"});
+    SetGameHooks(MainAll::_PlayZib, {.reward = Revive});
+}
 
 }  // namespace skorvel::zib

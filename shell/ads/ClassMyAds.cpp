@@ -3,6 +3,7 @@
 #include "platform/core/Debug.h"
 #include "platform/core/Format.h"
 #include "platform/core/TextCase.h"
+#include "shell/OwnedKeys.h"
 #include "shell/ads/MyAds.h"
 
 namespace skorvel {
@@ -12,107 +13,7 @@ namespace {
 // A record's field 0 is ignored; the named ones follow it.
 constexpr size_t kFields = MyAds::_DES + 1;
 
-// Whole keys the app writes, by owner: the shell, then the games as far as they are known here.
-constexpr std::string_view kOwnedKeys[] = {
-    // shell
-    "RemoveAds1",
-    "AdsManager_FirstInterstitial8",
-    "FIRSTTIMETOPLAYZZZ",
-    // Skorvel
-    "rate",
-    "lvl",
-    "levelCycle",
-    "highEnd",
-    "customLevel",
-    "lastRateLevel",
-    "admRights",
-    "noAds",
-    "vibration",
-    // Building2048
-    "StageClearState",
-    "UndoData",
-    "PrevScoreData",
-    "LocalizationIndex",
-    "IsBgmMute",
-    "IsSfxMute",
-    "Controller",
-    "DailyBonusCount",
-    "PlayChinaByAd",
-    "ChinaAgeAdPlay",
-    "SpeicalAgeAdPlay",
-    "IsLoadFromCloud",
-    "IsNoAds",
-    "IsFirstPlay",
-    "VersionCode",
-    "IsUpdateAge_China",
-    "ClearEgyptMission3",
-    "EgyptMission3Count",
-    "ReviewVersion",
-    // FireBall
-    "CurrentLevel",
-    "BestScore",
-    "Gem",
-    "SelectedCannon",
-    "Haptic",
-    "HapticStatus",
-    "FirstDateTime",
-    "LastDateTime",
-    "PlayDaysInRow",
-    "Lives",
-    "FirstTimeGameOpen",
-    "FirstTimer_Gem",
-    "NearMissCounter",
-    "GetDestroyedCounter",
-    "GameTimes_Intersti",
-    // Zib
-    "reset",
-    "best",
-    "rubies",
-    "ball",
-    "tile",
-    "useNightTheme",
-    "sound",
-    "words",
-    "wordsCollected",
-    "currentBonusWord",
-    "currentBonusWordProgress",
-    "giftProgressCounter",
-    "NextWordTime",
-    "ratedGame",
-    // Coilrun
-    "Money",
-    "AdsManager_FirstInterstitial",
-    "RateManager_AlreadyAsked2",
-    "RateManager_AlreadyRated2",
-    "RateManager_LastVersion2",
-    "RateManager_OpportunityCount2",
-    // BallDown
-    "rateus_is_showed",
-    "init_ads_delay",
-    "instagram_pressed",
-    "quality_test",
-};
-
-// Families of keys that carry a number or a name after the prefix.
-constexpr std::string_view kOwnedPrefixes[] = {
-    "engine.",          "Age_",
-    "Unlock_Cannon_",   "LevelCrownCount_",
-    "LevelEnterLevel_", "MaxUnLockLevel_",
-    "NowSelectLevel_",  "Player_Gold_",
-    "Player_IsHave_",   "Option_Sound_",
-    "SelectedOnce_",
-};
-
 }  // namespace
-
-bool IsAppOwnedPrefKey(std::string_view key) {
-    if (key.empty()) return true;
-    for (std::string_view owned : kOwnedKeys)
-        if (key == owned) return true;
-    for (std::string_view prefix : kOwnedPrefixes)
-        if (key.starts_with(prefix)) return true;
-    return false;
-}
 
 std::vector<ClassMyAds> ParseMyAdsList(std::string_view text) {
     std::vector<ClassMyAds> entries;

@@ -23,8 +23,4 @@ struct ClassMyAds {
 // the records around it still count.
 std::vector<ClassMyAds> ParseMyAdsList(std::string_view text);
 
-// Preference keys the shell, the games and the engine own: a remote entry may not name one, or
-// launching it would write 1 over the player's own state (bought ads, first start, progress).
-bool IsAppOwnedPrefKey(std::string_view key);
-
 }  // namespace skorvel

@@ -2,6 +2,8 @@
 
 #include "ShellFixture.h"
 #include "platform/core/Application.h"
+#include "shell/OwnedKeys.h"
+#include "shell/ShellScenes.h"
 #include "shell/ads/ClassMyAds.h"
 #include "shell/ads/MyAds.h"
 #include "shell/ads/StoreLink.h"
@@ -36,6 +38,7 @@ TEST(HouseAdList, RecordsAfterTheHeaderBecomeEntriesWithTrimmedIconAndDescriptio
 }
 
 TEST(HouseAdList, BrokenRecordsAreSkippedAndTheRestKept) {
+    skorvel::RegisterShell();  // the shell's keys are owned once it is registered
     const std::string good = "0,Good,Good App,https://s.example/g,com.x.good,1,https://i.example/g,Fine";
     struct Case {
         const char* why;
@@ -70,11 +73,13 @@ TEST(HouseAdList, BrokenRecordsAreSkippedAndTheRestKept) {
 }
 
 TEST(HouseAdList, KeysOwnedByTheAppAreKnownAndOthersFree) {
-    for (const char* owned :
-         {"RemoveAds1", "FIRSTTIMETOPLAYZZZ", "AdsManager_FirstInterstitial8", "rate", "StageClearState",
-          "CurrentLevel", "BestScore", "engine.store.owned", "Unlock_Cannon_3", ""})
+    skorvel::RegisterShell();
+    skorvel::RegisterOwnedKeys({"OwnedByAGame"});
+    skorvel::RegisterOwnedKeyPrefixes({"Family_"});
+    for (const char* owned : {"RemoveAds1", "FIRSTTIMETOPLAYZZZ", "AdsManager_FirstInterstitial8", "rate",
+                              "OwnedByAGame", "Family_3", "engine.store.owned", ""})
         EXPECT_TRUE(skorvel::IsAppOwnedPrefKey(owned)) << owned;
-    for (const char* free : {"PromoBricks", "removeads1", "ratePromo", "engineRoom"})
+    for (const char* free : {"PromoBricks", "removeads1", "ratePromo", "engineRoom", "Family"})
         EXPECT_FALSE(skorvel::IsAppOwnedPrefKey(free)) << free;
 }
 
