@@ -27,6 +27,10 @@ Tween DOAnchorPos(RectTransform& rect, Vector2 endValue, float duration, bool sn
 Tween DOAnchorPosX(RectTransform& rect, float endValue, float duration, bool snapping = false);
 Tween DOAnchorPosY(RectTransform& rect, float endValue, float duration, bool snapping = false);
 Tween DOSizeDelta(RectTransform& rect, Vector2 endValue, float duration, bool snapping = false);
+// Swings the anchored position towards punch and back, as the transform punches do, and ends
+// exactly where it started.
+Tween DOPunchAnchorPos(RectTransform& rect, Vector2 punch, float duration, int vibrato = 10,
+                       float elasticity = 1.0f, bool snapping = false);
 
 Tween DONormalizedPos(ScrollRect& scroll, Vector2 endValue, float duration);
 Tween DOHorizontalNormalizedPos(ScrollRect& scroll, float endValue, float duration);
