@@ -84,27 +84,18 @@ private:
     Vector3 _startEuler;
 };
 
-// vibrato half-swings of a sine under a linear fade; swings back past the start are scaled by
-// elasticity.
 class PunchPlugin final : public OffsetPlugin {
 public:
     PunchPlugin(Transform& transform, Property property, Vector3 punch, int vibrato, float elasticity,
                 bool snapping)
-        : OffsetPlugin(transform, property, snapping),
-          _punch(punch),
-          _halfSwings(static_cast<float>(Mathf::Max(1, vibrato))),
-          _elasticity(Mathf::Clamp01(elasticity)) {}
+        : OffsetPlugin(transform, property, snapping), _punch(punch), _vibrato(vibrato), _elasticity(elasticity) {}
 
 protected:
-    Vector3 Offset(float p) const override {
-        float swing = std::sin(Mathf::PI * _halfSwings * p);
-        if (swing < 0.0f) swing *= _elasticity;
-        return _punch * ((1.0f - p) * swing);
-    }
+    Vector3 Offset(float p) const override { return _punch * PunchWave(p, _vibrato, _elasticity); }
 
 private:
     Vector3 _punch;
-    float _halfSwings;
+    int _vibrato;
     float _elasticity;
 };
 

@@ -65,6 +65,9 @@ public:
                                          duration);
     }
 
+    // The engine's time scale from its current value, on unscaled time, so it moves at scale 0.
+    static Tween TimeScale(float endValue, float duration);
+
     static engine::Sequence Sequence();
     // Calls back after delay seconds (scaled, unless ignoreTimeScale), counted from the next step.
     static Tween DelayedCall(float delay, std::function<void()> callback, bool ignoreTimeScale = false);
@@ -91,6 +94,11 @@ public:
     // Active, unpaused and not yet complete (a tween waiting out its delay counts).
     static int TotalPlaying();
     static int TotalActive();
+
+    // Room for this many live tweens and sequences before the manager's list grows, so a game that
+    // runs many at once pays for the space up front rather than mid-play.
+    static void SetCapacity(int tweens, int sequences);
+    static size_t capacity();
 
     static void SetDefaultEase(Ease ease);
     static Ease defaultEase();

@@ -1,7 +1,9 @@
 #include "platform/ui/UITweens.h"
 
 #include <cmath>
+#include <memory>
 
+#include "platform/tween/TweenPlugin.h"
 #include "platform/tween/Tweens.h"
 #include "platform/ui/CanvasGroup.h"
 #include "platform/ui/Graphic.h"
@@ -37,6 +39,33 @@ Tween Tint(T& target, Color endValue, float duration) {
     T* t = &target;
     return Tweens::To([t] { return t->color(); }, [t](Color c) { t->SetColor(c); }, endValue, duration).SetTarget(t);
 }
+
+class AnchorPunchPlugin final : public detail::TweenPlugin {
+public:
+    AnchorPunchPlugin(RectTransform& rect, Vector2 punch, int vibrato, float elasticity, bool snapping)
+        : _rect(rect), _punch(punch), _vibrato(vibrato), _elasticity(elasticity), _snapping(snapping) {}
+
+    void Capture(bool) override {
+        if (RectTransform* r = _rect.Get()) _start = r->anchoredPosition();
+    }
+    void Apply(float eased, int) override {
+        RectTransform* r = _rect.Get();
+        if (!r) return;
+        if (eased >= 1.0f) {
+            r->SetAnchoredPosition(_start);
+            return;
+        }
+        r->SetAnchoredPosition(Snap(_start + _punch * detail::PunchWave(eased, _vibrato, _elasticity), _snapping));
+    }
+
+private:
+    Ref<RectTransform> _rect;
+    Vector2 _punch;
+    int _vibrato;
+    float _elasticity;
+    bool _snapping;
+    Vector2 _start;
+};
 
 }  // namespace
 
@@ -84,6 +113,13 @@ Tween SizeDeltaTween(RectTransform& rect, Vector2 endValue, float duration, bool
     return Tweens::To([r] { return r->sizeDelta(); }, [r, snapping](Vector2 v) { r->SetSizeDelta(Snap(v, snapping)); },
                       endValue, duration)
         .SetTarget(r);
+}
+
+Tween PunchAnchorPosTween(RectTransform& rect, Vector2 punch, float duration, int vibrato, float elasticity,
+                       bool snapping) {
+    return detail::NewTween(std::make_unique<AnchorPunchPlugin>(rect, punch, vibrato, elasticity, snapping), duration)
+        .SetTarget(&rect)
+        .SetEase(Ease::Linear);
 }
 
 Tween NormalizedPosTween(ScrollRect& scroll, Vector2 endValue, float duration) {

@@ -27,6 +27,10 @@ Tween AnchorPosTween(RectTransform& rect, Vector2 endValue, float duration, bool
 Tween AnchorPosXTween(RectTransform& rect, float endValue, float duration, bool snapping = false);
 Tween AnchorPosYTween(RectTransform& rect, float endValue, float duration, bool snapping = false);
 Tween SizeDeltaTween(RectTransform& rect, Vector2 endValue, float duration, bool snapping = false);
+// Swings the anchored position towards punch and back, as the transform punches do, and ends
+// exactly where it started.
+Tween PunchAnchorPosTween(RectTransform& rect, Vector2 punch, float duration, int vibrato = 10,
+                       float elasticity = 1.0f, bool snapping = false);
 
 Tween NormalizedPosTween(ScrollRect& scroll, Vector2 endValue, float duration);
 Tween HorizontalNormalizedPosTween(ScrollRect& scroll, float endValue, float duration);

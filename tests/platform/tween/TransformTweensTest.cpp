@@ -84,6 +84,33 @@ TEST_F(TransformTweens, RotateModes) {
     }
 }
 
+// A ball that spins half a turn per hop: each relative turn starts where the last one ended.
+TEST_F(TransformTweens, RelativeRotationsAddToWhereverTheTransformStands) {
+    for (RotateMode mode : {RotateMode::Fast, RotateMode::FastBeyond360}) {
+        Engine::Reset();
+        Transform* t = &GameObject::Create("Spinner")->transform();
+        t->SetLocalEulerAngles({0.0f, 0.0f, 30.0f});
+        for (int hop = 1; hop <= 3; ++hop) {
+            LocalRotateTween(*t, {0.0f, 0.0f, -180.0f}, 0.5f, mode).SetRelative().SetEase(Ease::Linear);
+            Step(1 + 2);
+            EXPECT_NEAR(Mathf::DeltaAngle(t->localEulerAngles().z, 30.0f - 180.0f * (hop - 0.5f)), 0.0f,
+                        kAngleTolerance)
+                << "hop " << hop << " half way";
+            Step(2);
+            EXPECT_NEAR(Mathf::DeltaAngle(t->localEulerAngles().z, 30.0f - 180.0f * hop), 0.0f, kAngleTolerance)
+                << "hop " << hop;
+        }
+        // A world-space relative turn under a turned parent adds to the world angles.
+        Transform* parent = &GameObject::Create("Parent")->transform();
+        parent->SetEulerAngles({0.0f, 0.0f, 90.0f});
+        Transform* child = &GameObject::Create("Child", parent)->transform();
+        RotateTween(*child, {0.0f, 0.0f, 45.0f}, 0.25f, mode).SetRelative();
+        Step(1 + 2);
+        EXPECT_NEAR(Mathf::DeltaAngle(child->eulerAngles().z, 135.0f), 0.0f, kAngleTolerance);
+        EXPECT_NEAR(Mathf::DeltaAngle(child->localEulerAngles().z, 45.0f), 0.0f, kAngleTolerance);
+    }
+}
+
 TEST_F(TransformTweens, QuaternionAndLookAtRotationsEndOnTheirTarget) {
     const Quaternion end = Quaternion::Euler(0.0f, 90.0f, 0.0f);
     RotateQuaternionTween(*box, end, 0.5f);
