@@ -19,7 +19,7 @@
 namespace skorvel::waterball {
 
 template <class T>
-class Singleton : public engine::MonoBehaviour {
+class Singleton : public engine::Behaviour {
 public:
     // The scene's one T: the registered one, else the first found, else a new object made for it.
     static T* Instance() {
@@ -77,7 +77,7 @@ private:
 };
 
 template <class T>
-class SingletonDonDestroy : public engine::MonoBehaviour {
+class SingletonDonDestroy : public engine::Behaviour {
 public:
     static T* Instance() {
         if (!_instance) {
