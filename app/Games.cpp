@@ -4,7 +4,7 @@
 #include "games/coilrun/CoilrunHooks.h"
 #include "games/merger13/Merger13Hooks.h"
 #include "games/skorvel/Register.h"
-#include "games/waterball/WaterBallHooks.h"
+#include "games/waterball/Register.h"
 #include "games/zib/ZibHooks.h"
 #include "shell/OwnedKeys.h"
 #include "shell/ShellScenes.h"
@@ -16,7 +16,7 @@ namespace skorvel {
 void RegisterGames() {
     RegisterShell();
     game::RegisterSkorvel();
-    waterball::RegisterWaterBallHooks();
+    waterball::RegisterWaterBall();
     zib::RegisterZibHooks();
     coilrun::RegisterCoilrunHooks();
     merger13::RegisterMerger13Hooks();
