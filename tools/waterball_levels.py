@@ -59,6 +59,19 @@ def ramp(upper, lower, flat_upper=0.8, flat_lower=0.4, support=0.3):
     return points, [ledge, block]
 
 
+def clamp(low, high, length=0.7, gap=0.05):
+    """A line held at its low end in a slot of two blocks, free at its high end: it stays put while
+    gas presses it from below and while nothing does. Returns the hint points and the slot."""
+    (xa, ya), (xb, yb) = low, high
+    step = 1 if xb > xa else -1
+    a_end = xa + step * length
+    points = [(xa, ya), (a_end, ya), (xb, yb)]
+    middle = (xa + a_end) / 2
+    below = wall(middle, ya - gap - 0.12, length + 0.1, 0.24)
+    above = wall(middle, ya + gap + 0.12, length + 0.1, 0.24)
+    return points, [below, above]
+
+
 def level(emitters, pieces, lines, guide=0, ceiling=False):
     """A level from its emitters, its own pieces and its hint lines, each a ramp or plain points."""
     hint, supports = [], []
@@ -90,6 +103,30 @@ LEVELS = [
           [ramp((-2.7, 0.6), (-0.35, -0.6)), ramp((2.7, 0.6), (0.35, -0.6))]),
     # 6: a sideways emitter throws the water to the right.
     level([emitter(-2.3, 1.9, angle=90)], [cup(2.0, -2.45)], [ramp((-2.7, 0.8), (1.1, -0.8), flat_upper=0.5)]),
+    # 7: gas rises from below into a cup hanging upside down; a line held in a slot leads it over.
+    # The cup rests upside down on two pegs under its rim.
+    level([emitter(-1.5, -2.6, angle=180, state="GAS", spawn=50, wait=12)],
+          [cup(1.9, 2.6, 15, angle=180), wall(1.3, 1.95, 0.2, 0.2), wall(2.5, 1.95, 0.2, 0.2)],
+          [clamp((-2.7, 0.6), (1.6, 1.6))], ceiling=True),
+    # 8: lava falls slowly and runs slowly.
+    level([emitter(-1.6, 2.6, state="LAVA", spawn=45, wait=15, interval=0.05)], [cup(2.0, -2.45, 15)],
+          [ramp((-2.7, 0.8), (1.1, -0.8))]),
+    # 9: a sponge under the tap swallows whatever the line does not catch.
+    level([emitter(-0.5, 2.6)], [{"type": "sponge", "x": -0.5, "y": -1.0, "w": 1.6, "h": 0.4}, cup(2.0, -2.45)],
+          [ramp((-1.9, 1.4), (1.2, 0.2))]),
+    # 10: once the water runs, a block drops onto the line's top end.
+    level([emitter(-1.6, 2.6)], [{"type": "drop", "x": -2.3, "y": 1.9, "w": 0.5, "h": 0.3}, cup(2.0, -2.45)],
+          [ramp((-2.7, 0.8), (1.1, -0.8))]),
+    # 11: the cup stands on a shelf; knocked off it, it falls on the red floor and the level starts over.
+    level([emitter(-1.6, 2.6)],
+          [wall(2.05, -0.75, 1.3, 0.3), cup(2.05, -0.05, 15),
+           {"type": "bound", "x": 0.0, "y": -2.85, "w": 5.4, "h": 0.3}],
+          [ramp((-2.7, 1.4), (1.0, 0.6))]),
+    # 12: a zigzag of two lines around a blue and a yellow block.
+    level([emitter(1.5, 2.6)],
+          [{"type": "bule", "x": 1.7, "y": 0.0, "w": 1.3, "h": 0.3}, {"type": "yellow", "x": 0.35, "y": -0.15, "w": 0.5, "h": 0.5},
+           cup(2.0, -2.45)],
+          [ramp((2.7, 1.5), (-0.4, 0.7), flat_upper=0.6), ramp((-2.7, -0.2), (0.9, -1.4), flat_upper=0.5)]),
 ]
 
 

@@ -12,7 +12,7 @@
 #include "games/coilrun/ContinueManager.h"
 #include "games/merger13/Merger13Hooks.h"
 #include "games/merger13/SkillController.h"
-#include "games/waterball/EventDispatcher.h"
+#include "games/waterball/framework/EventDispatcher.h"
 #include "games/waterball/PlayView.h"
 #include "games/waterball/WaterBallHooks.h"
 #include "games/zib/GameScript.h"

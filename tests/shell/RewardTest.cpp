@@ -8,6 +8,7 @@
 #include "games/merger13/Components.h"
 #include "games/merger13/Merger13Hooks.h"
 #include "games/merger13/SkillController.h"
+#include "games/waterball/GameControl.h"
 #include "games/waterball/PlayView.h"
 #include "games/waterball/WaterBallHooks.h"
 #include "games/zib/GameScript.h"
@@ -51,6 +52,7 @@ TEST_F(Reward, ReachesTheRewardTargetOfTheGameNamedByTheIndex) {
     auto* ui = Target()->AddComponent<skorvel::balldown::UIProc>();
     ui->m_game = ui->gameObject().AddComponent<skorvel::balldown::BallDownGame>();
     auto* view = Target()->AddComponent<skorvel::waterball::PlayView>();
+    view->SetBtnState(true);  // a level is running
     auto* zib = Target()->AddComponent<skorvel::zib::GameScript>();
     auto* coil = Target()->AddComponent<skorvel::coilrun::ContinueManager>();
     int continued = 0;
@@ -61,7 +63,7 @@ TEST_F(Reward, ReachesTheRewardTargetOfTheGameNamedByTheIndex) {
     EXPECT_EQ(ui->m_game->continues, 1);
     MainAll::_indexGame = MainAll::_PlayWater;
     WatchVideo(true);
-    EXPECT_TRUE(view->isPrompting);
+    EXPECT_TRUE(skorvel::waterball::GameControl::Instance()->isShowPromptLine);
     MainAll::_indexGame = MainAll::_PlayZib;
     WatchVideo(true);
     EXPECT_TRUE(zib->reviveUsed);
