@@ -23,7 +23,7 @@ detail::AudioWorld& World() { return detail::AudioWorld::Get(); }
 AudioSource::AudioSource() { World().Register(this); }
 
 AudioSource::AudioSource(const AudioSource& other)
-    : MonoBehaviour(other),
+    : Behaviour(other),
       _clip(other._clip),
       _volume(other._volume),
       _pitch(other._pitch),

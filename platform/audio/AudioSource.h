@@ -18,7 +18,7 @@ class AudioWorld;
 
 enum class AudioRolloffMode { Logarithmic, Linear, Custom };
 
-class AudioSource : public MonoBehaviour {
+class AudioSource : public Behaviour {
 public:
     AudioSource();
     // Settings only: a copy starts silent (and plays on awake if it says so).

@@ -168,7 +168,7 @@ void Engine::Quit() {
     state.quitDone = true;
     World& world = World::Get();
     quitting.Invoke();
-    world.CallAll(&MonoBehaviour::OnApplicationQuit);
+    world.CallAll(&Behaviour::OnApplicationQuit);
     world.Unload(*world.activeScene());
     world.Unload(*world.persistentScene());
     world.DropTemplates();
@@ -180,12 +180,12 @@ bool Engine::quitRequested() { return State().quitRequested; }
 void Engine::RequestQuit() { State().quitRequested = true; }
 
 void Engine::SendPause(bool paused) {
-    World::Get().CallAll(&MonoBehaviour::OnApplicationPause, paused);
+    World::Get().CallAll(&Behaviour::OnApplicationPause, paused);
     pauseChanged.Invoke(paused);
 }
 
 void Engine::SendFocus(bool focused) {
-    World::Get().CallAll(&MonoBehaviour::OnApplicationFocus, focused);
+    World::Get().CallAll(&Behaviour::OnApplicationFocus, focused);
     focusChanged.Invoke(focused);
 }
 

@@ -43,7 +43,7 @@ public:
         static_assert(std::is_copy_constructible_v<T>, "components are cloned by copy");
         auto component = std::make_unique<T>(std::forward<Args>(args)...);
         T* raw = component.get();
-        if constexpr (std::is_base_of_v<MonoBehaviour, T>) raw->_callbacks = detail::CallbackMask<T>();
+        if constexpr (std::is_base_of_v<Behaviour, T>) raw->_callbacks = detail::CallbackMask<T>();
         AttachComponent(std::move(component), [](const Component& c) -> Component* {
             return new T(static_cast<const T&>(c));
         }, std::type_index(typeid(T)));

@@ -41,7 +41,7 @@ public:
     GameObject* NewGameObject(std::string name, Transform* parent);
     void OnComponentAttached(Component& component);
     void OnActiveChanged(GameObject& go);
-    void OnEnabledChanged(MonoBehaviour& b);
+    void OnEnabledChanged(Behaviour& b);
     void OnParentChanged(GameObject& go);
 
     void MarkForDestroy(Object* object);
@@ -66,8 +66,8 @@ public:
     void ProcessDelayedDestroys(double now);
     void ProcessDestroys();
     void SwitchScene(int buildIndex);
-    void CallAll(void (MonoBehaviour::*callback)(bool), bool value);
-    void CallAll(void (MonoBehaviour::*callback)());
+    void CallAll(void (Behaviour::*callback)(bool), bool value);
+    void CallAll(void (Behaviour::*callback)());
     void DestroyEverything();
     void DropTemplates();
 
@@ -76,16 +76,16 @@ public:
 
 private:
     World();
-    void Awaken(MonoBehaviour& b);
-    void Enable(MonoBehaviour& b);
-    void Disable(MonoBehaviour& b);
+    void Awaken(Behaviour& b);
+    void Enable(Behaviour& b);
+    void Disable(Behaviour& b);
     void MergePending();
     void CollectSubtree(GameObject& go, std::vector<GameObject*>& out);
     void Propagate(GameObject& go, bool parentActive, std::vector<GameObject*>& on, std::vector<GameObject*>& off);
     void FinalDestroy(GameObject& go);
     void FinalDestroy(Component& c);
     void Release(const std::vector<GameObject*>& objects);
-    void Forget(MonoBehaviour& b);
+    void Forget(Behaviour& b);
     void NullDead();
     void MoveToScene(GameObject& go, SceneData* scene);
     void Unload(SceneData& scene);
@@ -98,12 +98,12 @@ private:
     SceneData* _buildTarget = nullptr;
     int _buildDepth = 0;
     int _templateDepth = 0;
-    std::vector<MonoBehaviour*> _buildAwake;
-    std::vector<MonoBehaviour*> _behaviours;         // awake, sorted by execution order then creation
-    std::vector<MonoBehaviour*> _pendingBehaviours;  // awoken since the last merge
-    std::vector<MonoBehaviour*> _unstarted;
-    std::vector<MonoBehaviour*> _startBatch;
-    std::unordered_set<MonoBehaviour*> _dead;
+    std::vector<Behaviour*> _buildAwake;
+    std::vector<Behaviour*> _behaviours;         // awake, sorted by execution order then creation
+    std::vector<Behaviour*> _pendingBehaviours;  // awoken since the last merge
+    std::vector<Behaviour*> _unstarted;
+    std::vector<Behaviour*> _startBatch;
+    std::unordered_set<Behaviour*> _dead;
     std::vector<Object*> _destroyQueue;
     struct Delayed {
         double due;

@@ -45,9 +45,9 @@ b2BodyType ToBox2D(RigidbodyType2D type) {
     return b2_dynamicBody;
 }
 
-bool HasMonoBehaviour(const GameObject& go) {
+bool HasCallbackTarget(const GameObject& go) {
     for (const auto& c : go.components())
-        if (dynamic_cast<const MonoBehaviour*>(c.get())) return true;
+        if (CallbackTarget(c.get())) return true;
     return false;
 }
 
@@ -139,7 +139,7 @@ void World2D::OnComponentAdded(Component& component) {
         Register(*collider);
     } else if (auto* body = dynamic_cast<Rigidbody2D*>(&component)) {
         Register(*body);
-    } else if (dynamic_cast<MonoBehaviour*>(&component)) {
+    } else if (CallbackTarget(&component)) {
         ++_receiverEpoch;
     }
 }
@@ -149,7 +149,7 @@ void World2D::OnComponentDestroyed(Component& component) {
         Unregister(*collider);
     } else if (auto* body = dynamic_cast<Rigidbody2D*>(&component)) {
         Unregister(*body);
-    } else if (dynamic_cast<MonoBehaviour*>(&component)) {
+    } else if (CallbackTarget(&component)) {
         ++_receiverEpoch;
     }
 }
@@ -335,9 +335,9 @@ void World2D::TeleportBody(BodyState2D& body, Vector2 position, float angle) {
 
 bool World2D::RefreshReceivers(ColliderState2D& s) {
     s.receiverEpoch = _receiverEpoch;
-    s.hasReceivers = HasMonoBehaviour(*s.gameObject);
+    s.hasReceivers = HasCallbackTarget(*s.gameObject);
     if (!s.hasReceivers && s.body && s.body->gameObject != s.gameObject)
-        s.hasReceivers = HasMonoBehaviour(*s.body->gameObject);
+        s.hasReceivers = HasCallbackTarget(*s.body->gameObject);
     return s.hasReceivers;
 }
 

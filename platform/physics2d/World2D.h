@@ -115,7 +115,7 @@ public:
     void ApplyMass(BodyState2D& body);
     void TeleportBody(BodyState2D& body, Vector2 position, float angle);
 
-    // Whether any MonoBehaviour would receive this collider's callbacks; cached.
+    // Whether any Behaviour would receive this collider's callbacks; cached.
     bool HasReceivers(ColliderState2D& state) {
         return state.receiverEpoch == _receiverEpoch ? state.hasReceivers : RefreshReceivers(state);
     }

@@ -24,7 +24,7 @@ uint64_t KeyOf(const Collider& a, const Collider& b) {
 
 bool AnyBehaviour(const GameObject& go) {
     for (const auto& c : go.components())
-        if (dynamic_cast<const MonoBehaviour*>(c.get())) return true;
+        if (CallbackTarget(c.get())) return true;
     return false;
 }
 
@@ -173,7 +173,7 @@ void ContactTracker::Dispatch() {
         if (!self || !other) continue;
         if (self->IsMarkedForDestroy() || self->gameObject().IsMarkedForDestroy()) continue;
         if (e.trigger) {
-            Deliver(*self, [&](MonoBehaviour& m) {
+            Deliver(*self, [&](Behaviour& m) {
                 if (e.kind == kExit) {
                     m.OnTriggerExit(*other);
                 } else if (e.kind == kEnter) {
@@ -185,7 +185,7 @@ void ContactTracker::Dispatch() {
             continue;
         }
         FillCollision(e, *self, *other);
-        Deliver(*self, [&](MonoBehaviour& m) {
+        Deliver(*self, [&](Behaviour& m) {
             if (e.kind == kExit) {
                 m.OnCollisionExit(_collision);
             } else if (e.kind == kEnter) {
@@ -225,13 +225,13 @@ void ContactTracker::Deliver(Collider& self, Fn&& fn) {
     _targets.clear();
     auto collect = [this](const GameObject& go) {
         for (const auto& c : go.components())
-            if (auto* m = dynamic_cast<MonoBehaviour*>(c.get())) _targets.emplace_back(m);
+            if (auto* m = CallbackTarget(c.get())) _targets.emplace_back(m);
     };
     collect(self.gameObject());
     const Rigidbody* body = self._runtime ? self._runtime->body : nullptr;
     if (body && &body->gameObject() != &self.gameObject()) collect(body->gameObject());
     for (size_t i = 0; i < _targets.size(); ++i) {
-        MonoBehaviour* m = _targets[i].Get();
+        Behaviour* m = _targets[i].Get();
         if (!m || m->IsMarkedForDestroy()) continue;
         try {
             fn(*m);

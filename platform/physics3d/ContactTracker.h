@@ -14,7 +14,7 @@
 
 namespace engine {
 class Collider;
-class MonoBehaviour;
+class Behaviour;
 class Rigidbody;
 }  // namespace engine
 
@@ -74,7 +74,7 @@ private:
     std::unordered_map<uint64_t, Pair> _pairs;
     std::unordered_set<int> _forgotten;  // instance ids whose pairs the next sweep drops
     std::vector<Event> _events;
-    std::vector<Ref<MonoBehaviour>> _targets;
+    std::vector<Ref<Behaviour>> _targets;
     Collision _collision;
     uint32_t _step = 0;
 };

@@ -27,8 +27,8 @@ const std::string& DataGame::AdmobBannerAndorid() { return ShellSettings::Get().
 const std::string& DataGame::AdmobInerstitialAndorid() { return ShellSettings::Get().adInterstitialUnit; }
 const std::string& DataGame::AdmobReWardD() { return ShellSettings::Get().adRewardedUnit; }
 
-bool InterstitialAd::IsLoaded() const { return Network().IsInterstitialLoaded(); }
-bool RewardBasedVideoAd::IsLoaded() const { return Network().IsRewardedLoaded(); }
+bool NetworkInterstitial::IsLoaded() const { return Network().IsInterstitialLoaded(); }
+bool NetworkRewardedVideo::IsLoaded() const { return Network().IsRewardedLoaded(); }
 
 void AdsAdmob::Awake() { Instance = this; }
 
@@ -72,7 +72,7 @@ engine::Routine AdsAdmob::ShowBannerAtEndOfFrame() {
 void AdsAdmob::RequestBanner() {
     if (AdsAll::_RemoveAds()) return;
     if (bannerView) DestroyBanner();
-    bannerView = BannerView{DataGame::AdmobBannerAndorid()};
+    bannerView = NetworkBanner{DataGame::AdmobBannerAndorid()};
     Network().LoadBanner(bannerView->unitId, engine::BannerPosition::Bottom);
 }
 
@@ -93,7 +93,7 @@ void AdsAdmob::DestroyBanner() {
 }
 
 void AdsAdmob::RequestInterstitial() {
-    interstitial = InterstitialAd{DataGame::AdmobInerstitialAndorid()};
+    interstitial = NetworkInterstitial{DataGame::AdmobInerstitialAndorid()};
     Network().LoadInterstitial(interstitial->unitId);
 }
 
@@ -102,7 +102,7 @@ void AdsAdmob::ShowInterstitial() {
 }
 
 void AdsAdmob::RequestVideo() {
-    rewardBasedVideo = RewardBasedVideoAd{};
+    rewardBasedVideo = NetworkRewardedVideo{};
     Network().LoadRewarded(DataGame::AdmobReWardD());
     if (rewardBasedEventHandlersSet) return;
     Network().onUserEarnedReward.Add(this, &AdsAdmob::HandleRewardBasedVideoRewarded);

@@ -18,24 +18,24 @@ struct DataGame {
 };
 
 // The network's ad objects as the adapter holds them: present once requested.
-struct BannerView {
+struct NetworkBanner {
     std::string unitId;
 };
-struct InterstitialAd {
+struct NetworkInterstitial {
     std::string unitId;
     bool IsLoaded() const;
 };
-struct RewardBasedVideoAd {
+struct NetworkRewardedVideo {
     bool IsLoaded() const;
 };
 
-class AdsAdmob : public engine::MonoBehaviour {
+class AdsAdmob : public engine::Behaviour {
 public:
     static engine::Ref<AdsAdmob> Instance;
 
-    std::optional<BannerView> bannerView;
-    std::optional<InterstitialAd> interstitial;
-    std::optional<RewardBasedVideoAd> rewardBasedVideo;
+    std::optional<NetworkBanner> bannerView;
+    std::optional<NetworkInterstitial> interstitial;
+    std::optional<NetworkRewardedVideo> rewardBasedVideo;
     bool rewardBasedEventHandlersSet = false;
     bool _isReceiveReward = false;
 

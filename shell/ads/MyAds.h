@@ -18,7 +18,7 @@ class Sprite;
 
 namespace skorvel {
 
-class MyAds : public engine::MonoBehaviour {
+class MyAds : public engine::Behaviour {
 public:
     static engine::Ref<MyAds> instance;
 

@@ -9,7 +9,7 @@
 #include "tests/platform/core/EngineFixture.h"
 
 // Writes every event it receives to the call log as "event NAME".
-struct EventLogger : engine::MonoBehaviour, engine::AnimationEventReceiver {
+struct EventLogger : engine::Behaviour, engine::AnimationEventReceiver {
     void OnAnimationEvent(const engine::AnimationEvent& e) override {
         CallLog::Add("event " + e.functionName);
     }

@@ -19,7 +19,7 @@ using namespace engine;
 
 namespace {
 
-class Fetcher : public MonoBehaviour {
+class Fetcher : public Behaviour {
 public:
     std::shared_ptr<WebRequest> request;
     bool resumed = false;

@@ -139,7 +139,7 @@ TEST_F(ContactCallbacks, ChildColliderReportsToItsOwnObjectAndToItsBodysObject) 
     EXPECT_EQ(ContactLog::Entries()[1].otherObject, "Floor");
 }
 
-struct Thrower : MonoBehaviour {
+struct Thrower : Behaviour {
     void OnCollisionEnter2D(const Collision2D&) override { throw std::runtime_error("boom"); }
 };
 

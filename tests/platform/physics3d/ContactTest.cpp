@@ -52,7 +52,7 @@ TEST_F(Contacts, CollisionReportsRelativeVelocityAndImpulse) {
     Box("Floor", {0, 0, 0}, {10, 1, 10});
     SphereCollider* ball = Ball("Ball", {0, 0.6f, 0});
     BodyOf(ball)->SetVelocity({0, -4, 0});
-    struct Probe : MonoBehaviour {
+    struct Probe : Behaviour {
         Vector3 relative, impulse;
         void OnCollisionEnter(const Collision& c) override {
             relative = c.relativeVelocity();
@@ -317,7 +317,7 @@ TEST_F(Contacts, AChildColliderOnARotatingKinematicParentHitsABody) {
 }
 
 TEST_F(Contacts, ExceptionInACallbackIsLoggedAndTheOthersStillHear) {
-    struct Thrower : MonoBehaviour {
+    struct Thrower : Behaviour {
         void OnCollisionEnter(const Collision&) override { throw std::runtime_error("boom"); }
     };
     std::vector<std::string> logged;
@@ -336,7 +336,7 @@ TEST_F(Contacts, ExceptionInACallbackIsLoggedAndTheOthersStillHear) {
 }
 
 TEST_F(Contacts, DisabledBehavioursHearContactsButObjectsMarkedForDestroyDoNot) {
-    struct SelfDestruct : MonoBehaviour {
+    struct SelfDestruct : Behaviour {
         bool armed = false;
         void FixedUpdate() override {
             if (armed) Object::Destroy(&gameObject());

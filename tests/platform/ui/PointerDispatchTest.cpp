@@ -203,7 +203,7 @@ TEST_F(UITest, ReleasedScrollViewGlidesAndSpringsBackInsideItsBounds) {
 namespace {
 
 // Records what the event system had selected when this object's down handler ran.
-class SelectionProbe : public MonoBehaviour, public IPointerDownHandler {
+class SelectionProbe : public Behaviour, public IPointerDownHandler {
 public:
     GameObject* selectedAtDown = nullptr;
     void OnPointerDown(PointerEventData&) override { selectedAtDown = EventSystem::SelectedObject(); }
