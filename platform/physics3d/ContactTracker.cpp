@@ -54,6 +54,7 @@ void ContactTracker::Update(PhysicsWorld& world) {
     Sweep();
     ++_step;
     Collect(world);
+    CollectSwept(world);
     BuildEvents();
     if (!_events.empty()) Dispatch();
     Sweep();
