@@ -7,7 +7,7 @@
 
 namespace skorvel::coilrun {
 
-class ContinueManager : public engine::MonoBehaviour {
+class ContinueManager : public engine::Behaviour {
 public:
     static engine::Event<> onContinue;
     static engine::Event<> onGameOverConfirmed;

@@ -237,10 +237,10 @@ void GameScript::MakeFlash() {
     engine::Image* f = flash.Get();
     if (!f) return;
     f->gameObject().SetActive(true);
-    engine::DOKill(*f);
+    engine::KillTweens(*f);
     f->SetColor(useNightTheme ? defaultDarkColor : Color::white());
     engine::Image* image = f;
-    engine::DOFade(*f, 0.0f, kFlashSeconds).SetEase(engine::Ease::InOutCubic).OnComplete([image] {
+    engine::FadeTween(*f, 0.0f, kFlashSeconds).SetEase(engine::Ease::InOutCubic).OnComplete([image] {
         image->gameObject().SetActive(false);
     });
 }

@@ -5,7 +5,7 @@
 #include "platform/core/GameObject.h"
 #include "platform/math/Color.h"
 #include "platform/ui/EventHandlers.h"
-#include "platform/ui/UnityEvent.h"
+#include "platform/core/Event.h"
 
 namespace engine {
 class Button;
@@ -14,7 +14,7 @@ class Image;
 
 namespace skorvel::zib {
 
-class CustomButton : public engine::MonoBehaviour,
+class CustomButton : public engine::Behaviour,
                      public engine::IPointerDownHandler,
                      public engine::IPointerUpHandler,
                      public engine::IPointerEnterHandler,
@@ -24,8 +24,8 @@ public:
     static constexpr float kIconUpY = 3.0f;
 
     engine::Ref<engine::GameObject> icon;
-    engine::UnityEvent<> onClickCallback;
-    engine::UnityEvent<> onDownCallback;
+    engine::Event<> onClickCallback;
+    engine::Event<> onDownCallback;
     bool dirty = false;
     float flashTime = 0.0f;
     float frequency = 10.0f;

@@ -14,7 +14,7 @@ namespace skorvel::zib {
 
 class CustomLocalizedField;
 
-class CustomLocalizer : public engine::MonoBehaviour {
+class CustomLocalizer : public engine::Behaviour {
 public:
     enum class Language { EN = 0, FR = 1, RU = 2, CN = 3, PT = 4, PT_BR = 5, NOT_SET = 6 };
     static constexpr int kLanguageCount = 6;
@@ -36,7 +36,7 @@ public:
     static Language LanguageOf(std::string_view locale);
 };
 
-class CustomLocalizedField : public engine::MonoBehaviour {
+class CustomLocalizedField : public engine::Behaviour {
 public:
     std::string key;
     engine::Ref<CustomLocalizer> localizer;

@@ -45,7 +45,7 @@ enum class CustomSongEntry { DEFAULT = 0, TWINKLE = 1, JINGLE_BELLS = 2, HAPPY_B
 // The clip names of the table, in entry order (the clips' resource names under "Zib/Sounds/").
 const char* SoundName(CustomSoundEntry id);
 
-class CustomSoundManager : public engine::MonoBehaviour {
+class CustomSoundManager : public engine::Behaviour {
 public:
     CustomSoundManager();
 
@@ -68,7 +68,7 @@ public:
 };
 
 // The landing splat: two sources take turns, each climbing in pitch at every landing.
-class ZIBAudio_PaintSplat : public engine::MonoBehaviour {
+class ZIBAudio_PaintSplat : public engine::Behaviour {
 public:
     static engine::Ref<ZIBAudio_PaintSplat> _current;
     static float pith;
@@ -91,7 +91,7 @@ public:
 };
 
 // Beside a reward burst: each dying pair of particles clinks.
-class CustomParticleSystem : public engine::MonoBehaviour {
+class CustomParticleSystem : public engine::Behaviour {
 public:
     engine::Ref<CustomSoundManager> soundManager;
     engine::Ref<engine::ParticleSystem> ps;

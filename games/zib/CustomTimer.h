@@ -9,11 +9,11 @@
 #include "platform/core/Clock.h"
 #include "platform/core/Component.h"
 #include "platform/ui/Text.h"
-#include "platform/ui/UnityEvent.h"
+#include "platform/core/Event.h"
 
 namespace skorvel::zib {
 
-class CustomTimer : public engine::MonoBehaviour {
+class CustomTimer : public engine::Behaviour {
 public:
     enum class CustomTimerFormat { H_MM_SS = 0, MM_SS = 1 };
 
@@ -25,7 +25,7 @@ public:
     static constexpr int TICKS_PER_UPDATE = 60;
 
     std::vector<CustomTimerObserverEntry> observers;
-    engine::UnityEvent<> readyCallback;
+    engine::Event<> readyCallback;
     std::string timerKey = "unbiasedTimer";
     engine::DateTime unbiasedTimerEndTimestamp;
     bool ready = true;

@@ -87,14 +87,14 @@ Color Hsv(Color base, float valueShift) {
 
 void GameScript::FinishGame() {
     Transform* b = ballTransform.Get();
-    if (b) engine::DOKill(*b);
+    if (b) engine::KillTweens(*b);
     gameOver = true;
     if (!b) return;
     Transform* target = shadowTargetTile.Get();
     const Vector3 tileAt = target ? target->position() : b->position();
 
     if (gameMode == GameMode::LEVELS && stageComplete) {
-        engine::DOMoveY(*b, kBounceTop, kBounceLeg)
+        engine::MoveYTween(*b, kBounceTop, kBounceLeg)
             .SetLoops(kBounceLegs, LoopType::Yoyo)
             .SetEase(Ease::OutQuad)
             .OnStepComplete([this](int legs) {
@@ -102,20 +102,20 @@ void GameScript::FinishGame() {
             })
             .OnComplete([this] { FinishGameConfirmed(); });
         const float landX = tileAt.x + defaultBallPos.x;
-        engine::DOMoveX(*b, landX, kCelebrationSeconds);
-        engine::DOMoveZ(*b, tileAt.z, kCelebrationSeconds);
+        engine::MoveXTween(*b, landX, kCelebrationSeconds);
+        engine::MoveZTween(*b, tileAt.z, kCelebrationSeconds);
         if (Transform* shadow = ballShadowTransform.Get()) {
-            engine::DOKill(*shadow);
+            engine::KillTweens(*shadow);
             shadow->SetPosition({b->position().x, 0.3f, b->position().z});
-            engine::DOMoveX(*shadow, landX, kCelebrationSeconds);
-            engine::DOMoveZ(*shadow, tileAt.z, kCelebrationSeconds);
-            engine::DOScale(*shadow, 0.0f, kBounceLeg).SetLoops(kBounceLegs, LoopType::Yoyo);
+            engine::MoveXTween(*shadow, landX, kCelebrationSeconds);
+            engine::MoveZTween(*shadow, tileAt.z, kCelebrationSeconds);
+            engine::ScaleTween(*shadow, 0.0f, kBounceLeg).SetLoops(kBounceLegs, LoopType::Yoyo);
         }
         engine::PlayerPrefs::SetInt(keys::kStage, stage() + 1);
         if (Transform* holder = camHolderTransform.Get()) {
-            engine::DOKill(*holder);
+            engine::KillTweens(*holder);
             const Vector3 at = holder->position();
-            engine::DOMove(*holder, {at.x + kCelebrationCamera.x, kCelebrationCamera.y, tileAt.z}, kCelebrationSeconds)
+            engine::MoveTween(*holder, {at.x + kCelebrationCamera.x, kCelebrationCamera.y, tileAt.z}, kCelebrationSeconds)
                 .SetEase(Ease::OutCubic);
         }
         Play(CustomSoundEntry::STAGE_COMPLETE);
@@ -131,20 +131,20 @@ void GameScript::FinishGame() {
         engine::PlayerPrefs::SetInt(keys::kBestScore, bestScore);
     }
     const Vector3 at = b->position();
-    engine::DOMove(*b, {at.x - kFallBack, kFallTo, at.z}, kFallSeconds).SetEase(Ease::OutSine);
+    engine::MoveTween(*b, {at.x - kFallBack, kFallTo, at.z}, kFallSeconds).SetEase(Ease::OutSine);
     Play(CustomSoundEntry::FAIL);
     if (Transform* shadow = ballShadowTransform.Get()) shadow->gameObject().SetActive(false);
     if (Transform* holder = camHolderTransform.Get()) {
-        engine::DOKill(*holder);
-        engine::DORotate(*holder, {0.0f, 0.0f, kMissTilt}, kMissTiltSeconds).SetEase(Ease::OutCubic);
+        engine::KillTweens(*holder);
+        engine::RotateTween(*holder, {0.0f, 0.0f, kMissTilt}, kMissTiltSeconds).SetEase(Ease::OutCubic);
     }
     if (engine::Text* best = gameplayBestCounter.Get()) {
         best->SetText(std::to_string(bestScore));
         best->gameObject().SetActive(true);
-        engine::DOKill(best->transform());
+        engine::KillTweens(best->transform());
         Transform& t = best->transform();
         t.SetLocalScale({1.0f, 0.0f, 1.0f});
-        engine::DOScaleY(t, 1.0f, kBestOpenSeconds).SetEase(Ease::OutExpo);
+        engine::ScaleYTween(t, 1.0f, kBestOpenSeconds).SetEase(Ease::OutExpo);
     }
     SuggestRevive();
 }
@@ -154,11 +154,11 @@ void GameScript::SuggestRevive() {
     if (!offer) return;
     offer->SetActive(true);
     if (engine::GameObject* skip = reviveSkipButton.Get()) {
-        engine::DOKill(*skip);
+        engine::KillTweens(*skip);
         skip->transform().SetLocalScale(Vector3::zero());
-        engine::DOScale(skip->transform(), 1.0f, kSkipGrowSeconds).SetDelay(kSkipDelay).SetEase(Ease::OutCubic);
+        engine::ScaleTween(skip->transform(), 1.0f, kSkipGrowSeconds).SetDelay(kSkipDelay).SetEase(Ease::OutCubic);
     }
-    engine::DOKill(*offer);
+    engine::KillTweens(*offer);
     offer->transform().SetLocalScale(Vector3::zero());
     engine::Button* accept = reviveAcceptButton.Get();
     if (engine::Image* progress = reviveAcceptProgress.Get()) {
@@ -168,11 +168,11 @@ void GameScript::SuggestRevive() {
         if (auto* shadow = progress->GetComponent<ShadowEffect>()) shadow->SetEffectColor(Hsv(track, -kShadowDarker));
     }
     if (accept) {
-        engine::DOKill(accept->transform());
+        engine::KillTweens(accept->transform());
         accept->transform().SetLocalScale(Vector3::one());
         accept->SetInteractable(false);
     }
-    engine::DOScale(offer->transform(), 1.0f, kOfferGrowSeconds).SetEase(Ease::OutCubic).OnComplete([this] {
+    engine::ScaleTween(offer->transform(), 1.0f, kOfferGrowSeconds).SetEase(Ease::OutCubic).OnComplete([this] {
         if (engine::Button* a = reviveAcceptButton.Get()) a->SetInteractable(true);
         CountDownRevive();
     });
@@ -182,7 +182,7 @@ void GameScript::CountDownRevive() {
     engine::Button* accept = reviveAcceptButton.Get();
     if (!accept) return;
     // Ten one-second beats; the clock ticks higher on every other one. The offer stays after.
-    engine::DOScale(accept->transform(), kCountPulse, kCountStepSeconds)
+    engine::ScaleTween(accept->transform(), kCountPulse, kCountStepSeconds)
         .SetLoops(kCountSteps, LoopType::Yoyo)
         .SetEase(Ease::InCubic)
         .OnStepComplete([this](int step) {
@@ -201,13 +201,13 @@ void GameScript::StartVideo() {
 
 void GameScript::HideRevive(bool success) {
     if (engine::Button* accept = reviveAcceptButton.Get()) {
-        engine::DOKill(accept->transform());
+        engine::KillTweens(accept->transform());
         accept->SetInteractable(false);
     }
     if (engine::GameObject* offer = reviveContainer.Get()) {
-        engine::DOKill(*offer);
+        engine::KillTweens(*offer);
         engine::GameObject* o = offer;
-        engine::DOScale(offer->transform(), 0.0f, kOfferShrinkSeconds).SetEase(Ease::OutCubic).OnComplete([o] {
+        engine::ScaleTween(offer->transform(), 0.0f, kOfferShrinkSeconds).SetEase(Ease::OutCubic).OnComplete([o] {
             o->SetActive(false);
         });
     }
@@ -217,7 +217,7 @@ void GameScript::HideRevive(bool success) {
     }
     if (engine::Text* best = gameplayBestCounter.Get()) {
         engine::Text* b = best;
-        engine::DOScaleY(best->transform(), 0.0f, kBestOpenSeconds).SetEase(Ease::InExpo).OnComplete([b] {
+        engine::ScaleYTween(best->transform(), 0.0f, kBestOpenSeconds).SetEase(Ease::InExpo).OnComplete([b] {
             b->gameObject().SetActive(false);
         });
     }
@@ -227,28 +227,28 @@ void GameScript::Revive() {
     HideRevive(true);
     Transform* b = ballTransform.Get();
     if (!b) return;
-    engine::DOKill(*b);
-    if (Transform* holder = camHolderTransform.Get()) engine::DOKill(*holder);
-    if (Transform* shadow = ballShadowTransform.Get()) engine::DOKill(*shadow);
-    if (Transform* target = shadowTargetTile.Get()) engine::DOKill(*target);
+    engine::KillTweens(*b);
+    if (Transform* holder = camHolderTransform.Get()) engine::KillTweens(*holder);
+    if (Transform* shadow = ballShadowTransform.Get()) engine::KillTweens(*shadow);
+    if (Transform* target = shadowTargetTile.Get()) engine::KillTweens(*target);
 
     const float x = b->position().x + kReviveForward;
-    engine::DOMove(*b, {x, defaultBallPos.y, 0.0f}, kReviveSeconds).SetEase(Ease::OutCubic);
+    engine::MoveTween(*b, {x, defaultBallPos.y, 0.0f}, kReviveSeconds).SetEase(Ease::OutCubic);
     if (Transform* shadow = ballShadowTransform.Get()) {
         shadow->gameObject().SetActive(true);
         shadow->SetLocalScale(Vector3::zero());
         shadow->SetPosition({x, 0.3f, 0.0f});
-        engine::DOScale(*shadow, Vector3(2.0f, 2.0f, 1.0f), kReviveSeconds).SetEase(Ease::OutCubic);
+        engine::ScaleTween(*shadow, Vector3(2.0f, 2.0f, 1.0f), kReviveSeconds).SetEase(Ease::OutCubic);
     }
     if (Transform* holder = camHolderTransform.Get()) {
-        engine::DORotate(*holder, Vector3::zero(), kReviveSeconds).SetEase(Ease::OutCubic);
-        engine::DOMoveZ(*holder, 0.0f, kReviveSeconds).SetEase(Ease::OutCubic);
-        engine::DOMoveX(*holder, x - kReviveCameraBehind, kReviveSeconds).SetEase(Ease::OutCubic);
+        engine::RotateTween(*holder, Vector3::zero(), kReviveSeconds).SetEase(Ease::OutCubic);
+        engine::MoveZTween(*holder, 0.0f, kReviveSeconds).SetEase(Ease::OutCubic);
+        engine::MoveXTween(*holder, x - kReviveCameraBehind, kReviveSeconds).SetEase(Ease::OutCubic);
     }
     for (const auto& each : tilesPool)
         if (Transform* tile = each.Get()) {
-            engine::DOKill(*tile);
-            engine::DOMoveZ(*tile, 0.0f, kReviveSeconds).SetEase(Ease::OutCubic);
+            engine::KillTweens(*tile);
+            engine::MoveZTween(*tile, 0.0f, kReviveSeconds).SetEase(Ease::OutCubic);
         }
     After(kReviveSeconds, [this] {
         targetX = 0.0f;
@@ -261,7 +261,7 @@ void GameScript::Revive() {
     for (const auto& each : rubiesPool)
         if (Transform* ruby = each.Get()) ruby->gameObject().SetActive(false);
     if (engine::GameObject* letter = bonusWordLetter.Get(); letter && letter->activeSelf())
-        engine::DOMoveZ(letter->transform(), 0.0f, kReviveSeconds).SetEase(Ease::OutCubic);
+        engine::MoveZTween(letter->transform(), 0.0f, kReviveSeconds).SetEase(Ease::OutCubic);
 }
 
 void GameScript::StartGameFromRevive() {
@@ -290,9 +290,9 @@ void GameScript::FinishGameConfirmed() {
         if (engine::Text* best = gameplayBestCounter.Get()) {
             best->SetText(kNewScore);
             best->gameObject().SetActive(true);
-            engine::DOKill(best->transform());
+            engine::KillTweens(best->transform());
             best->transform().SetLocalScale({1.0f, 0.0f, 1.0f});
-            engine::DOScaleY(best->transform(), 1.0f, kBestOpenSeconds).SetEase(Ease::OutExpo).SetDelay(kNewScoreDelay);
+            engine::ScaleYTween(best->transform(), 1.0f, kBestOpenSeconds).SetEase(Ease::OutExpo).SetDelay(kNewScoreDelay);
         }
     }
     // A new palette order for the next run; the first entry (the chosen tile colour) stays first.
@@ -312,7 +312,7 @@ void GameScript::InitGameOver(bool) {
 void GameScript::ResetGameOver(bool save) {
     SetShown(gameoverContainer, false);
     if (engine::GameObject* card = sharePic.Get(); card && card->activeSelf()) {
-        engine::DOKill(*card);
+        engine::KillTweens(*card);
         card->SetActive(false);
         _shareMoving = false;
     }

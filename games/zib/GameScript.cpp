@@ -143,11 +143,11 @@ void GameScript::Start() {
     }
     indicator->gameObject().SetActive(true);
     indicator->SetColor(PlayerPrefs::GetInt(keys::kUseNightTheme, 0) == 1 ? Color::white() : defaultDarkColor2);
-    engine::DOScale(indicator->transform(), 0.0f, kIndicatorShrink)
+    engine::ScaleTween(indicator->transform(), 0.0f, kIndicatorShrink)
         .SetDelay(kIndicatorDelay)
         .SetEase(Ease::InBack)
         .OnComplete([this] { Startt(); });
-    engine::DOAnchorPosY(indicator->rectTransform(), kIndicatorDropY, kIndicatorDropSeconds).SetEase(Ease::OutBounce);
+    engine::AnchorPosYTween(indicator->rectTransform(), kIndicatorDropY, kIndicatorDropSeconds).SetEase(Ease::OutBounce);
     if (engine::ParticleSystem* p = ballPerfectParticles.Get()) p->Play();
 }
 
@@ -248,21 +248,21 @@ void GameScript::ResetGame() {
     if (engine::GameObject* letter = bonusWordLetter.Get()) {
         letter->SetActive(false);
         letter->transform().SetPosition({-20.0f, 0.0f, 0.0f});
-        engine::DOKill(*letter);
+        engine::KillTweens(*letter);
     }
 
     ballSpeed = defaultBallSpeed;
     tweenTime = defaultTweenTime;
     tileGap = defaultTileGap;
-    if (engine::Transform* holder = camHolderTransform.Get()) engine::DOKill(*holder);
+    if (engine::Transform* holder = camHolderTransform.Get()) engine::KillTweens(*holder);
     if (engine::Transform* b = ballTransform.Get()) {
-        engine::DOKill(*b);
+        engine::KillTweens(*b);
         b->SetPosition(defaultBallPos);
         b->SetRotation(engine::Quaternion::identity());
         b->SetLocalScale(Vector3::one());
     }
     if (engine::Transform* shadow = ballShadowTransform.Get()) {
-        engine::DOKill(*shadow);
+        engine::KillTweens(*shadow);
         shadow->gameObject().SetActive(true);
         shadow->SetPosition({defaultBallPos.x, kShadowY, 0.0f});
     }
@@ -270,7 +270,7 @@ void GameScript::ResetGame() {
     if (engine::Transform* holder = camHolderTransform.Get()) {
         holder->SetPosition(kIntroCameraPos);
         holder->SetEulerAngles({0.0f, 0.0f, kIntroTilt});
-        engine::DORotate(*holder, Vector3::zero(), kIntroSeconds).SetEase(Ease::OutCubic);
+        engine::RotateTween(*holder, Vector3::zero(), kIntroSeconds).SetEase(Ease::OutCubic);
     }
 
     SetShown(finishSign, false);
@@ -279,7 +279,7 @@ void GameScript::ResetGame() {
 
     for (const auto& tile : tilesPool)
         if (engine::Transform* t = tile.Get()) {
-            engine::DOKill(*t);
+            engine::KillTweens(*t);
             if (auto* renderer = t->gameObject().GetComponent<engine::MeshRenderer>()) renderer->SetSharedMaterial(tilesMaterial);
             t->SetPosition({-tileGap, 0.0f, 0.0f});
         }
@@ -325,7 +325,7 @@ void GameScript::InitMenu() {
             Color c = logo->color();
             c.a = 0.0f;
             logo->SetColor(c);
-            engine::DOFade(*logo, 1.0f, kLogoFadeSeconds).SetDelay(kLogoFadeDelay);
+            engine::FadeTween(*logo, 1.0f, kLogoFadeSeconds).SetDelay(kLogoFadeDelay);
         }
     } else if (engine::GameObject* tap = tapToPlay.Get()) {
         if (engine::Transform* hint = tap->transform().GetChild(0)) {
@@ -347,9 +347,9 @@ void GameScript::InitTapToPlay() {
     tap->SetActive(true);
     if (engine::GameObject* finger = ChildNamed(*tap, "tutorial_Tap"))
         if (auto* rect = finger->GetComponent<engine::RectTransform>()) {
-            engine::DOKill(*finger);
+            engine::KillTweens(*finger);
             rect->SetAnchoredPosition({kSwingFrom, rect->anchoredPosition().y});
-            engine::DOAnchorPosX(*rect, kSwingTo, kSwingSeconds)
+            engine::AnchorPosXTween(*rect, kSwingTo, kSwingSeconds)
                 .SetLoops(-1, engine::LoopType::Yoyo)
                 .SetEase(Ease::InOutSine);
         }
@@ -358,7 +358,7 @@ void GameScript::InitTapToPlay() {
 void GameScript::ResetTapToPlay() {
     if (MyAds* ads = MyAds::instance.Get()) ads->Show(MyAds::_SHOW_TOP_RIGHT);
     if (engine::GameObject* tap = tapToPlay.Get()) {
-        if (engine::GameObject* finger = ChildNamed(*tap, "tutorial_Tap")) engine::DOKill(*finger);
+        if (engine::GameObject* finger = ChildNamed(*tap, "tutorial_Tap")) engine::KillTweens(*finger);
         tap->SetActive(false);
     }
 }
@@ -478,18 +478,18 @@ void GameScript::OnApplicationPause(bool paused) {
 void GameScript::ToggleGameMode() {
     gameMode = gameMode == GameMode::ENDLESS ? GameMode::LEVELS : GameMode::ENDLESS;
     if (engine::RectTransform* slider = menu_GameModeSlider.Get())
-        engine::DOAnchorPosX(*slider, -slider->anchoredPosition().x, kModeSeconds).SetEase(Ease::InOutCubic);
+        engine::AnchorPosXTween(*slider, -slider->anchoredPosition().x, kModeSeconds).SetEase(Ease::InOutCubic);
     const bool endless = gameMode == GameMode::ENDLESS;
     const Color selected = useNightTheme ? defaultDarkColor2 : Color::white();
     for (engine::GameObject* container : {menu_GameModeEndlessContainer.Get(), menu_GameModeLevelsContainer.Get()}) {
         if (!container) continue;
         const bool chosen = (container == menu_GameModeEndlessContainer.Get()) == endless;
         const Color color = chosen ? selected : kModeGrey;
-        if (auto* image = container->GetComponent<engine::Image>()) engine::DOColor(*image, color, kModeSeconds).SetEase(Ease::InOutCubic);
+        if (auto* image = container->GetComponent<engine::Image>()) engine::ColorTween(*image, color, kModeSeconds).SetEase(Ease::InOutCubic);
         if (auto* label = container->GetComponentInChildren<engine::Text>())
-            engine::DOColor(*label, color, kModeSeconds).SetEase(Ease::InOutCubic);
+            engine::ColorTween(*label, color, kModeSeconds).SetEase(Ease::InOutCubic);
         if (auto* rect = container->GetComponent<engine::RectTransform>())
-            engine::DOAnchorPosY(*rect, chosen ? kModeRaise : 0.0f, kModeSeconds).SetEase(Ease::InOutCubic);
+            engine::AnchorPosYTween(*rect, chosen ? kModeRaise : 0.0f, kModeSeconds).SetEase(Ease::InOutCubic);
     }
     ResetGame();
 }

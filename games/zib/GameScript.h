@@ -53,7 +53,7 @@ class CustomTimer;
 class ShopController;
 enum class CustomSoundEntry;
 
-class GameScript : public engine::MonoBehaviour {
+class GameScript : public engine::Behaviour {
 public:
     enum class GameMode { ENDLESS = 0, LEVELS = 1 };
     enum class RewardType { BALL = 0, GEMS = 1 };

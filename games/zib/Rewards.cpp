@@ -133,7 +133,7 @@ void GameScript::OpenReward(RewardType type, const std::string& info) {
     if (box) {
         box->SetActive(true);
         PaintRewardBox();
-        engine::DOKill(*box);
+        engine::KillTweens(*box);
         box->transform().SetLocalPosition(kBoxStart);
         box->transform().SetLocalScale(Vector3::one() * kBoxStartScale);
     }
@@ -241,7 +241,7 @@ void GameScript::OpenReward(RewardType type, const std::string& info) {
         if (shown) {
             shown->SetActive(true);
             shown->transform().SetLocalScale(Vector3::zero());
-            engine::DOScale(shown->transform(), 1.0f, kGroupGrowSeconds).SetEase(Ease::OutElastic);
+            engine::ScaleTween(shown->transform(), 1.0f, kGroupGrowSeconds).SetEase(Ease::OutElastic);
         }
         const bool follow = type == RewardType::GEMS && info != "video" && (oneMore || getWordNow);
         if (follow)
@@ -254,17 +254,17 @@ void GameScript::OpenReward(RewardType type, const std::string& info) {
             });
         SetShown(Child(gems, {1}), follow && getWordNow);
         if (engine::RectTransform* rect = RectOf(gems)) {
-            engine::DOKill(*rect);
+            engine::KillTweens(*rect);
             rect->SetAnchoredPosition(kGemsAt);
             if (follow)
-                engine::DOAnchorPosY(*rect, info == "word" ? kGemsRiseWord : kGemsRiseGift, kGemsRiseSeconds)
+                engine::AnchorPosYTween(*rect, info == "word" ? kGemsRiseWord : kGemsRiseGift, kGemsRiseSeconds)
                     .SetDelay(kGemsRiseDelay)
                     .SetEase(Ease::OutCubic);
         }
         if (engine::RectTransform* close = RectOf(Named(screen, "reward_Close"))) {
-            engine::DOKill(*close);
+            engine::KillTweens(*close);
             close->SetAnchoredPosition({close->anchoredPosition().x, kCloseFrom});
-            engine::DOAnchorPosY(*close, kCloseTo, kCloseSeconds)
+            engine::AnchorPosYTween(*close, kCloseTo, kCloseSeconds)
                 .SetDelay(follow ? kCloseLateDelay : kCloseSeconds)
                 .SetEase(Ease::OutCubic);
         }
@@ -275,8 +275,8 @@ void GameScript::OpenReward(RewardType type, const std::string& info) {
         return;
     }
     engine::Sequence drop = engine::Tweens::Sequence();
-    drop.Append(engine::DOLocalMoveY(box->transform(), 0.0f, kBoxDropSeconds).SetEase(Ease::OutBounce))
-        .Append(engine::DOScale(box->transform(), kBoxOpenScale, kBoxGrowSeconds).SetEase(customEase))
+    drop.Append(engine::LocalMoveYTween(box->transform(), 0.0f, kBoxDropSeconds).SetEase(Ease::OutBounce))
+        .Append(engine::ScaleTween(box->transform(), kBoxOpenScale, kBoxGrowSeconds).SetEase(customEase))
         .AppendCallback(open)
         .SetTarget(&box->transform());
 }
@@ -388,14 +388,14 @@ void GameScript::ShowPanel(GameObject& panel, float yPos, float delay) {
     engine::RectTransform* rect = RectOf(&panel);
     if (!rect) return;
     panel.SetActive(true);
-    engine::DOKill(*rect);
+    engine::KillTweens(*rect);
     rect->SetAnchoredPosition({-rect->rect().width, yPos});
     panel.transform().SetLocalScale({1.0f, 0.0f, 1.0f});
     for (engine::Transform* child : panel.transform().children())
         if (child->gameObject().name().starts_with("Button"))
             if (auto* custom = child->gameObject().GetComponent<CustomButton>()) custom->resetFlash();
-    engine::DOAnchorPosX(*rect, 0.0f, kPanelOpenSeconds).SetDelay(delay).SetEase(Ease::OutCubic);
-    engine::DOScaleY(panel.transform(), 1.0f, kPanelOpenSeconds).SetDelay(delay).SetEase(Ease::OutCubic);
+    engine::AnchorPosXTween(*rect, 0.0f, kPanelOpenSeconds).SetDelay(delay).SetEase(Ease::OutCubic);
+    engine::ScaleYTween(panel.transform(), 1.0f, kPanelOpenSeconds).SetDelay(delay).SetEase(Ease::OutCubic);
     GameObject* button = Named(&panel, "Button");
     if (!button || !button->activeSelf()) return;
     const bool wordPanel = &panel == bonusWordPanel.Get();
@@ -403,9 +403,9 @@ void GameScript::ShowPanel(GameObject& panel, float yPos, float delay) {
     if (wordPanel)
         if (GameObject* bar = Child(&panel, {1, 0})) {
             engine::Transform& t = bar->transform();
-            engine::DOKill(t);
+            engine::KillTweens(t);
             t.SetLocalScale({0.0f, t.localScale().y, t.localScale().z});
-            engine::DOScaleX(t, 1.0f, kPanelBarSeconds).SetDelay(delay + kPanelBarDelay).SetEase(Ease::InOutCubic);
+            engine::ScaleXTween(t, 1.0f, kPanelBarSeconds).SetDelay(delay + kPanelBarDelay).SetEase(Ease::InOutCubic);
         }
 }
 
@@ -415,10 +415,10 @@ void GameScript::HighlightButton(GameObject& buttonObject, float delay, bool sou
         GameObject* b = target.Get();
         if (!b) return;
         engine::Transform& t = b->transform();
-        engine::DOKill(t);
+        engine::KillTweens(t);
         const Vector3 size = Vector3::one();
         t.SetLocalScale(size * kHighlightFrom);
-        engine::DOScale(t, size, kHighlightSeconds).SetEase(Ease::OutCubic);
+        engine::ScaleTween(t, size, kHighlightSeconds).SetEase(Ease::OutCubic);
         if (sound) {
             Play(CustomSoundEntry::BUTTON_FEATURE_2);
             Play(CustomSoundEntry::BUTTON_FEATURE);
@@ -495,7 +495,7 @@ void GameScript::BonusWordButtonClick() {
     }
     if (engine::RectTransform* word = RectOf(Child(panel, {1}))) {
         engine::Tweens::Kill(word, true);
-        engine::DOPunchAnchorPos(*word, kWordPunch, kWordPunchSeconds, 10, 1.0f);
+        engine::PunchAnchorPosTween(*word, kWordPunch, kWordPunchSeconds, 10, 1.0f);
     }
     Play(CustomSoundEntry::BUTTON_LOCKED);
 }

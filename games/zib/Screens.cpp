@@ -63,7 +63,7 @@ void GameScript::ShowSharePic(bool userInitiated) {
     GameObject* card = sharePic.Get();
     if (!card) return;
     card->SetActive(true);
-    engine::DOKill(*card);
+    engine::KillTweens(*card);
     engine::Transform& t = card->transform();
     t.SetLocalPosition({static_cast<float>(engine::Random::Range(-100, 100)),
                         static_cast<float>(engine::Random::Range(-100, 100)), 0.0f});
@@ -79,8 +79,8 @@ void GameScript::ShowSharePic(bool userInitiated) {
     MakeFlash();
     Play(CustomSoundEntry::SHARE);
     _shareMoving = true;
-    engine::DOScale(t, Vector3(1.0f, 1.0f, 1.0f), kCardGrowSeconds).SetEase(Ease::OutBack);
-    engine::DOLocalMove(t, Vector3::zero(), kCardMoveSeconds).SetEase(Ease::OutSine).OnComplete([this, userInitiated] {
+    engine::ScaleTween(t, Vector3(1.0f, 1.0f, 1.0f), kCardGrowSeconds).SetEase(Ease::OutBack);
+    engine::LocalMoveTween(t, Vector3::zero(), kCardMoveSeconds).SetEase(Ease::OutSine).OnComplete([this, userInitiated] {
         _shareMoving = false;
         if (userInitiated) {
             StartRoutine(SaveScreenshot());
@@ -108,9 +108,9 @@ void GameScript::HideSharePic() {
     GameObject* card = sharePic.Get();
     if (!card) return;
     engine::Transform& t = card->transform();
-    engine::DOKill(*card);
-    engine::DOLocalMove(t, kCardAway, kCardAwaySeconds).SetEase(Ease::InSine);
-    engine::DOScale(t, Vector3(0.0f, 0.0f, 1.0f), kCardAwaySeconds).SetEase(Ease::InSine).OnComplete([this] {
+    engine::KillTweens(*card);
+    engine::LocalMoveTween(t, kCardAway, kCardAwaySeconds).SetEase(Ease::InSine);
+    engine::ScaleTween(t, Vector3(0.0f, 0.0f, 1.0f), kCardAwaySeconds).SetEase(Ease::InSine).OnComplete([this] {
         if (GameObject* c = sharePic.Get()) c->SetActive(false);
     });
 }

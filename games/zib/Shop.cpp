@@ -56,9 +56,9 @@ void GameScript::OpenShop() {
     SwitchShopTabs(shopBallsButton.Get());
     if (engine::GameObject* overlay = overlayCam.Get()) overlay->SetActive(true);
     if (engine::Transform* holder = camHolderTransform.Get()) {
-        engine::DOKill(*holder);
-        engine::DORotate(*holder, {0.0f, 0.0f, kShopTurn}, kShopTurnSeconds).SetEase(Ease::OutExpo);
-        engine::DOMove(*holder, kShopCamera, kShopMoveSeconds).SetEase(Ease::OutExpo);
+        engine::KillTweens(*holder);
+        engine::RotateTween(*holder, {0.0f, 0.0f, kShopTurn}, kShopTurnSeconds).SetEase(Ease::OutExpo);
+        engine::MoveTween(*holder, kShopCamera, kShopMoveSeconds).SetEase(Ease::OutExpo);
     }
     suggestToOpenShop = false;
     if (suggestToOpenTilesTab) {

@@ -94,7 +94,7 @@ void ShopController::InitWith(const std::string& itemName) {
         scroll->StopMovement();
         c->SetAnchoredPosition({-1.0f, c->anchoredPosition().y});
         engine::ScrollRect* s = scroll;
-        engine::DOAnchorPosX(*c, target, kScrollInSeconds).OnComplete([s] { s->SetHorizontal(true); });
+        engine::AnchorPosXTween(*c, target, kScrollInSeconds).OnComplete([s] { s->SetHorizontal(true); });
     }
     OnScroll({});
     if (contentType == ShopContentType::TILES && transform().childCount() > 1)
@@ -195,7 +195,7 @@ void ShopController::Unlock(const std::string& itemName) {
 void ShopController::Punch(GameObject& item) {
     if (auto* rect = item.GetComponent<engine::RectTransform>()) {
         engine::Tweens::Kill(rect, true);
-        engine::DOPunchAnchorPos(*rect, kLockedPunch, kLockedPunchSeconds, kLockedPunchVibrato, 1.0f);
+        engine::PunchAnchorPosTween(*rect, kLockedPunch, kLockedPunchSeconds, kLockedPunchVibrato, 1.0f);
     }
     if (GameScript* core = coreLink.Get()) core->Play(CustomSoundEntry::BUTTON_LOCKED);
 }

@@ -20,7 +20,7 @@ namespace skorvel::zib {
 
 class GameScript;
 
-class ShopController : public engine::MonoBehaviour {
+class ShopController : public engine::Behaviour {
 public:
     enum class ShopContentType { BALLS = 0, TILES = 1 };
 

@@ -152,7 +152,7 @@ void GameScript::SpawnTile(float delay) {
     const bool finish = gameMode == GameMode::LEVELS && progress == tilesInStage;
     if (gameMode == GameMode::LEVELS && progress > tilesInStage) tile.gameObject().SetActive(false);
 
-    engine::DOKill(tile);
+    engine::KillTweens(tile);
     float s = progress == 1 ? scaleMultipler - kFirstTileShrink : scaleMultipler;
     bool moving = false;
     if (progress > 1) {
@@ -182,10 +182,10 @@ void GameScript::SpawnTile(float delay) {
             p.z -= v / 2.0f;
             moving = true;
             tile.SetPosition(p);
-            engine::DOMoveZ(tile, p.z + v, kMovingSeconds).SetLoops(-1, LoopType::Yoyo).SetEase(Ease::InOutCubic);
+            engine::MoveZTween(tile, p.z + v, kMovingSeconds).SetLoops(-1, LoopType::Yoyo).SetEase(Ease::InOutCubic);
         }
         tile.SetPosition(p);
-        _tileDrops[tile.GetInstanceID()] = engine::DOMoveY(tile, 0.0f, kDropSeconds).SetEase(Ease::OutBack).SetDelay(delay);
+        _tileDrops[tile.GetInstanceID()] = engine::MoveYTween(tile, 0.0f, kDropSeconds).SetEase(Ease::OutBack).SetDelay(delay);
     } else {
         tile.SetPosition(p);
     }
@@ -213,12 +213,12 @@ void GameScript::SpawnTile(float delay) {
 void GameScript::CheckGround(bool init) {
     Transform* b = ballTransform.Get();
     if (!b || tilesPool.size() < 3) return;
-    engine::DOLocalRotate(*b, {0.0f, 0.0f, kSpinDegrees}, kSpinShare * tweenTime, engine::RotateMode::FastBeyond360)
+    engine::LocalRotateTween(*b, {0.0f, 0.0f, kSpinDegrees}, kSpinShare * tweenTime, engine::RotateMode::FastBeyond360)
         .SetRelative()
         .SetEase(Ease::InQuad);
     if (Transform* shadow = ballShadowTransform.Get())
-        engine::DOScale(*shadow, kShadowSquash, tweenTime).SetLoops(2, LoopType::Yoyo).SetEase(Ease::OutQuad);
-    engine::DOMoveY(*b, kJumpHeight, tweenTime)
+        engine::ScaleTween(*shadow, kShadowSquash, tweenTime).SetLoops(2, LoopType::Yoyo).SetEase(Ease::OutQuad);
+    engine::MoveYTween(*b, kJumpHeight, tweenTime)
         .SetLoops(2, LoopType::Yoyo)
         .SetEase(Ease::OutQuad)
         .OnComplete([this] { CheckGround(false); });
@@ -247,12 +247,12 @@ void GameScript::CheckGround(bool init) {
         for (size_t i = 1; i < tilesPool.size(); ++i) {
             Transform& each = *tilesPool[i];
             if (engine::SpriteRenderer* highlight = Highlight(each)) {
-                engine::DOKill(*highlight);
-                engine::DOKill(highlight->transform());
+                engine::KillTweens(*highlight);
+                engine::KillTweens(highlight->transform());
                 highlight->SetColor(kFlashWhite);
-                engine::DOFade(*highlight, 0.0f, kHighlightFadeSeconds).SetEase(Ease::InCubic);
+                engine::FadeTween(*highlight, 0.0f, kHighlightFadeSeconds).SetEase(Ease::InCubic);
                 highlight->transform().SetLocalScale(Vector3::one() * kHighlightFrom);
-                engine::DOScale(highlight->transform(), kHighlightSize / each.localScale().x, kHighlightGrowSeconds)
+                engine::ScaleTween(highlight->transform(), kHighlightSize / each.localScale().x, kHighlightGrowSeconds)
                     .SetEase(Ease::OutBack);
             }
         }
@@ -291,8 +291,8 @@ void GameScript::CheckGround(bool init) {
         currentBonusWordProgress < static_cast<int>(currentBonusWord.size())) {
         currentBonusWordProgress += 1;
         engine::PlayerPrefs::SetInt(keys::kCurrentBonusWordProgress, currentBonusWordProgress);
-        engine::DOKill(*letter);
-        engine::DOScale(letter->transform(), 0.0f, kLetterShrinkSeconds).OnComplete([this] {
+        engine::KillTweens(*letter);
+        engine::ScaleTween(letter->transform(), 0.0f, kLetterShrinkSeconds).OnComplete([this] {
             if (engine::GameObject* l = bonusWordLetter.Get()) l->SetActive(false);
         });
         ShowLetterBanner();
@@ -306,14 +306,14 @@ void GameScript::ShowLetterBanner() {
     if (!banner) return;
     const float width = whitePanel ? whitePanel->rectTransform().rect().width : 540.0f;
     engine::RectTransform& rect = banner->rectTransform();
-    engine::DOKill(rect);
+    engine::KillTweens(rect);
     banner->gameObject().SetActive(true);
     rect.SetAnchoredPosition({-width, rect.anchoredPosition().y});
     banner->SetText(GetBonusTextProgressFormatted(useNightTheme ? kNightBannerColor : kDayBannerColor));
     engine::Sequence slide = Tweens::Sequence();
-    slide.Append(engine::DOAnchorPosX(rect, 0.0f, kBannerSlideSeconds).SetEase(Ease::OutCubic))
+    slide.Append(engine::AnchorPosXTween(rect, 0.0f, kBannerSlideSeconds).SetEase(Ease::OutCubic))
         .AppendInterval(kBannerHoldSeconds)
-        .Append(engine::DOAnchorPosX(rect, width, kBannerSlideSeconds).SetEase(Ease::InCubic))
+        .Append(engine::AnchorPosXTween(rect, width, kBannerSlideSeconds).SetEase(Ease::InCubic))
         .AppendCallback([this] {
             if (engine::Text* b = bonusWordGameplay.Get()) b->gameObject().SetActive(false);
         })
@@ -348,7 +348,7 @@ void GameScript::ProceedJump(bool success) {
 
 void GameScript::ShowPerfectRing(engine::SpriteRenderer& ring, Transform& tile, float delay, int step) {
     ring.gameObject().SetActive(true);
-    engine::DOKill(ring.gameObject());
+    engine::KillTweens(ring.gameObject());
     Transform& t = ring.transform();
     t.SetParent(&tile, false);
     t.SetLocalPosition(kRingLocal);
@@ -358,12 +358,12 @@ void GameScript::ShowPerfectRing(engine::SpriteRenderer& ring, Transform& tile, 
                                  : colors[static_cast<size_t>(std::clamp(currentColor - 1, 0, static_cast<int>(colors.size()) - 1))]);
     const float fade = 2.0f * tweenTime;
     if (step == 0) {
-        engine::DOFade(ring, 0.0f, fade).SetEase(Ease::InSine).SetDelay(delay);
+        engine::FadeTween(ring, 0.0f, fade).SetEase(Ease::InSine).SetDelay(delay);
         return;
     }
-    engine::DOScale(t, kRingGrowTo, fade).SetEase(Ease::OutCubic).SetDelay(delay);
+    engine::ScaleTween(t, kRingGrowTo, fade).SetEase(Ease::OutCubic).SetDelay(delay);
     engine::SpriteRenderer* r = &ring;
-    engine::DOFade(ring, 0.0f, fade).SetEase(Ease::InSine).SetDelay(delay).OnComplete([r] { r->gameObject().SetActive(false); });
+    engine::FadeTween(ring, 0.0f, fade).SetEase(Ease::InSine).SetDelay(delay).OnComplete([r] { r->gameObject().SetActive(false); });
 }
 
 void GameScript::MakeTilesFlush() {
@@ -388,11 +388,11 @@ void GameScript::MakeTilesFlush() {
     for (const auto& each : tilesPool) {
         Transform* tile = each.Get();
         if (!tile) continue;
-        engine::DOScale(*tile, Vector3(m, 0.5f, m), kGrowSeconds).SetEase(Ease::OutElastic);
+        engine::ScaleTween(*tile, Vector3(m, 0.5f, m), kGrowSeconds).SetEase(Ease::OutElastic);
         if (engine::SpriteRenderer* highlight = Highlight(*tile))
-            engine::DOScale(highlight->transform(), kHighlightSize / m, kGrowSeconds).SetEase(Ease::OutElastic);
+            engine::ScaleTween(highlight->transform(), kHighlightSize / m, kGrowSeconds).SetEase(Ease::OutElastic);
         if (Transform* ruby = RubyOn(*tile, rubiesPool))
-            engine::DOScale(*ruby, Vector3(kRubySize / m, kRubySize / 0.5f, kRubySize / m), kGrowSeconds)
+            engine::ScaleTween(*ruby, Vector3(kRubySize / m, kRubySize / 0.5f, kRubySize / m), kGrowSeconds)
                 .SetEase(Ease::OutElastic);
     }
 }
@@ -412,9 +412,9 @@ void GameScript::UpdateScore() {
 void GameScript::PulseRubiesCounter() {
     engine::RectTransform* rect = rubiesCounterTransform.Get();
     if (!rect) return;
-    engine::DOKill(*rect);
+    engine::KillTweens(*rect);
     rect->transform().SetLocalScale(Vector3::one() * kCounterPulse);
-    engine::DOScale(rect->transform(), 1.0f, kCounterPulseSeconds).SetEase(Ease::OutBack);
+    engine::ScaleTween(rect->transform(), 1.0f, kCounterPulseSeconds).SetEase(Ease::OutBack);
 }
 
 void GameScript::ApplyRuby(int count) {
@@ -430,7 +430,7 @@ void GameScript::CollectRuby(Transform& ruby) {
         burst->transform().SetPosition(ruby.position() - Vector3(0.0f, kRubyParticleDrop, 0.0f));
         burst->Play();
     }
-    engine::DOKill(ruby);
+    engine::KillTweens(ruby);
     ruby.gameObject().SetActive(false);
     ruby.SetParent(nullptr);
     Play(CustomSoundEntry::RUBY_CRUSH);
@@ -470,12 +470,12 @@ void GameScript::TryPlaceBonusLetter(Transform& tile) {
     if (currentBonusWordProgress >= static_cast<int>(currentBonusWord.size())) return;
     const Vector3 at = tile.position();
     letter->SetActive(true);
-    engine::DOKill(*letter);
+    engine::KillTweens(*letter);
     letter->transform().SetPosition({at.x, kLetterHeight, at.z});
     letter->transform().SetLocalScale(Vector3::one());
     if (auto* text = letter->GetComponent<engine::TextMesh>())
         text->SetText(std::string(1, currentBonusWord[static_cast<size_t>(currentBonusWordProgress)]));
-    engine::DOMoveY(letter->transform(), kLetterHeight + kLetterBob, kLetterBobSeconds)
+    engine::MoveYTween(letter->transform(), kLetterHeight + kLetterBob, kLetterBobSeconds)
         .SetLoops(-1, LoopType::Yoyo)
         .SetEase(Ease::InOutSine);
 }

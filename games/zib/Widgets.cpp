@@ -19,7 +19,7 @@ std::string CustomAlphabetLetterChanger::NextLetter(const std::string& text) {
 
 void CustomAlphabetLetterChanger::Start() {
     engine::Transform& t = transform();
-    engine::DOLocalMoveY(t, kRise, kHalfCycle)
+    engine::LocalMoveYTween(t, kRise, kHalfCycle)
         .SetRelative()
         .SetLoops(-1, engine::LoopType::Yoyo)
         .OnStepComplete([this](int halfCycles) {

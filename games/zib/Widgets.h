@@ -19,7 +19,7 @@ class MeshRenderer;
 namespace skorvel::zib {
 
 // Bobs 4 units up and back for ever; back at the bottom the text moves on a letter: A, B, C, A, ...
-class CustomAlphabetLetterChanger : public engine::MonoBehaviour {
+class CustomAlphabetLetterChanger : public engine::Behaviour {
 public:
     static constexpr float kRise = 4.0f;
     static constexpr float kHalfCycle = 0.5f;
@@ -33,7 +33,7 @@ public:
 };
 
 // Steps its renderer's colour through a list, one entry every 30 frames.
-class CustomColorChanger : public engine::MonoBehaviour {
+class CustomColorChanger : public engine::Behaviour {
 public:
     static constexpr int kFramesPerColor = 30;
 
@@ -45,7 +45,7 @@ public:
 };
 
 // A spin about the parent's up axis that slows from defaultSpeed to minSpeed degrees a frame.
-class CustomPunchRotator : public engine::MonoBehaviour {
+class CustomPunchRotator : public engine::Behaviour {
 public:
     float speed = 0.0f;
     float minSpeed = 1.0f;
@@ -57,7 +57,7 @@ public:
 };
 
 // Scrolls its renderer's texture by one width a second.
-class FlagAnimController : public engine::MonoBehaviour {
+class FlagAnimController : public engine::Behaviour {
 public:
     std::shared_ptr<engine::Material> material;
     engine::Vector2 offset;
@@ -67,7 +67,7 @@ public:
 };
 
 // Fits a panel to the screen's safe area: full width, the safe area's height.
-class iPhoneXPanelFix : public engine::MonoBehaviour {
+class iPhoneXPanelFix : public engine::Behaviour {
 public:
     void Start() override;
     static bool isIphoneX() { return false; }
@@ -75,7 +75,7 @@ public:
 
 // A drop shadow: a picture drawn just under another, in a colour of its own. A following shadow
 // keeps under the picture as it moves and scales, a few pixels lower.
-class ShadowEffect : public engine::MonoBehaviour {
+class ShadowEffect : public engine::Behaviour {
 public:
     static constexpr float kDrop = 5.0f;
 
@@ -90,7 +90,7 @@ public:
 // A picture of a ball or a tile on a screen: it shows the colour of the material its renderer
 // carries (the renderer itself draws nothing), so previews sit on top of the screen's panels and
 // the shop can hand that material to the ball and the track.
-class MaterialSwatch : public engine::MonoBehaviour {
+class MaterialSwatch : public engine::Behaviour {
 public:
     void LateUpdate() override;
     static std::shared_ptr<engine::Material> MaterialOf(const engine::GameObject& preview);

@@ -21,6 +21,8 @@ class World2D;
 
 class Collider2D : public Behaviour {
 public:
+    // An enable flag only: the world never calls it back.
+    bool receivesCallbacks() const final { return false; }
     Collider2D();
     // Settings only: the copy builds its own shapes once it is added to its object.
     Collider2D(const Collider2D& other);

@@ -6,7 +6,7 @@
 namespace engine {
 
 // The setters run only while the target lives, so holding it by pointer is safe.
-Tween DOFade(SpriteRenderer& renderer, float endAlpha, float duration) {
+Tween FadeTween(SpriteRenderer& renderer, float endAlpha, float duration) {
     SpriteRenderer* r = &renderer;
     return Tweens::To([r] { return r->color().a; },
                       [r](float a) {
@@ -18,7 +18,7 @@ Tween DOFade(SpriteRenderer& renderer, float endAlpha, float duration) {
         .SetTarget(r);
 }
 
-Tween DOColor(SpriteRenderer& renderer, Color endValue, float duration) {
+Tween ColorTween(SpriteRenderer& renderer, Color endValue, float duration) {
     SpriteRenderer* r = &renderer;
     return Tweens::To([r] { return r->color(); }, [r](Color c) { r->SetColor(c); }, endValue, duration).SetTarget(r);
 }

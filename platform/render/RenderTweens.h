@@ -8,7 +8,7 @@ namespace engine {
 
 class SpriteRenderer;
 
-Tween DOFade(SpriteRenderer& renderer, float endAlpha, float duration);
-Tween DOColor(SpriteRenderer& renderer, Color endValue, float duration);
+Tween FadeTween(SpriteRenderer& renderer, float endAlpha, float duration);
+Tween ColorTween(SpriteRenderer& renderer, Color endValue, float duration);
 
 }  // namespace engine

@@ -6,7 +6,7 @@
 // it and answers Tweens::Kill(&component). The setter only runs while the target lives, so the
 // lambdas may hold the component by pointer:
 //
-//   inline Tween DOFade(Image& image, float endAlpha, float duration) {
+//   inline Tween FadeTween(Image& image, float endAlpha, float duration) {
 //       Image* target = &image;
 //       return Tweens::To([target] { return target->color().a; },
 //                         [target](float a) { Color c = target->color(); c.a = a; target->SetColor(c); },
@@ -104,8 +104,8 @@ public:
     static Ease defaultEase();
 };
 
-// transform().DOKill() and the like, for any target.
-inline int DOKill(const Object& target, bool complete = false) { return Tweens::Kill(&target, complete); }
-inline int DOComplete(const Object& target) { return Tweens::Complete(&target); }
+// transform().KillTweens() and the like, for any target.
+inline int KillTweens(const Object& target, bool complete = false) { return Tweens::Kill(&target, complete); }
+inline int CompleteTweens(const Object& target) { return Tweens::Complete(&target); }
 
 }  // namespace engine

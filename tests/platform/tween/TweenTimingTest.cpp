@@ -364,7 +364,7 @@ TEST_F(Timing, ATweenMadeDuringTheStepWaitsForTheNextOne) {
     EXPECT_FLOAT_EQ(second, 0.5f);
 }
 
-class Waiter : public MonoBehaviour {
+class Waiter : public Behaviour {
 public:
     Tween tween;
     int resumedAtFrame = -1;
