@@ -28,6 +28,7 @@ void Component::SetName(std::string name) {
 void Behaviour::SetEnabled(bool enabled) {
     if (_enabled == enabled) return;
     _enabled = enabled;
+    OnEnabledFlagChanged();
     if (receivesCallbacks()) World::Get().OnEnabledChanged(*this);
 }
 

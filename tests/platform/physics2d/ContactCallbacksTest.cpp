@@ -193,14 +193,19 @@ TEST_F(ContactCallbacks, ReEnablingOrFlippingTheTriggerFlagStartsTheOverlapAfres
     RestingBall();
     auto* collider = ball->GetComponent<CircleCollider2D>();
 
-    ContactLog::Clear();
-    collider->SetEnabled(false);
-    EXPECT_THAT(LinesWith("CollisionExit"), ElementsAre("CollisionExit:Floor:Ball", "CollisionExit:Ball:Floor"))
-        << "exits are sent at once";
-    collider->SetEnabled(true);
-    Steps(1);
-    EXPECT_EQ(CountOf("CollisionEnter:Ball:Floor"), 1);
-    EXPECT_EQ(CountOf("CollisionEnter:Floor:Ball"), 1);
+    // The collider's own setter and the one every behaviour has behave alike.
+    for (Behaviour* asBehaviour : {static_cast<Behaviour*>(nullptr), static_cast<Behaviour*>(collider)}) {
+        SCOPED_TRACE(asBehaviour ? "through Behaviour" : "through the collider");
+        const auto setEnabled = [&](bool on) { asBehaviour ? asBehaviour->SetEnabled(on) : collider->SetEnabled(on); };
+        ContactLog::Clear();
+        setEnabled(false);
+        EXPECT_THAT(LinesWith("CollisionExit"), ElementsAre("CollisionExit:Floor:Ball", "CollisionExit:Ball:Floor"))
+            << "exits are sent at once";
+        setEnabled(true);
+        Steps(1);
+        EXPECT_EQ(CountOf("CollisionEnter:Ball:Floor"), 1);
+        EXPECT_EQ(CountOf("CollisionEnter:Floor:Ball"), 1);
+    }
 
     ContactLog::Clear();
     ballBody->SetGravityScale(0.0f);

@@ -67,6 +67,13 @@ TEST_F(UITest, ReleaseAwayFromThePressedButtonGivesNoClick) {
     EXPECT_EQ(s.clicks, 0);
 }
 
+TEST_F(UITest, APressThatWandersOnAButtonWithNoDragHandlerStillClicks) {
+    ButtonScene s;
+    Build(s, MakeCanvas());
+    Drag(kCentre - Vector2(80, 0), kCentre + Vector2(80, 30), 8);  // 160 px, all on the button
+    EXPECT_EQ(s.clicks, 1);
+}
+
 TEST_F(UITest, WhatLetsAClickThroughAndWhatStopsIt) {
     struct Case {
         const char* label;
