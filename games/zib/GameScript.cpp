@@ -308,6 +308,11 @@ void GameScript::InitMenu() {
         shop->resetFlash();
     }
     SetShown(settingsButton, true);
+    // What the first visits hide comes back with the full menu.
+    SetShown(rubiesCounter, true);
+    if (engine::RectTransform* slider = menu_GameModeSlider.Get())
+        if (engine::Transform* parent = slider->transform().parent())
+            if (engine::Transform* container = parent->parent()) container->gameObject().SetActive(true);
     engine::GameObject* nightDay = menuContainer ? ChildNamed(*menuContainer, "menu_NightDay") : nullptr;
     if (nightDay) nightDay->SetActive(true);
 
