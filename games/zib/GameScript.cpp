@@ -473,9 +473,8 @@ void GameScript::OnApplicationPause(bool paused) {
         return;
     }
     const auto seconds = static_cast<int>((engine::Clock::Now() - timeStamp).ticks / engine::kTicksPerSecond);
-    const AppResumeEvent listeners = onAppResume;
+    onAppResume.Invoke(seconds);
     onAppResume.Clear();
-    listeners.Invoke(seconds);
 }
 
 // --- mode and input --------------------------------------------------------------------------

@@ -294,9 +294,8 @@ void GameScript::CloseReward() {
         caller->SetActive(true);
         InitGameOver(false);
     }
-    const engine::Event<> listeners = onRewardClosed;
+    onRewardClosed.Invoke();
     onRewardClosed.Clear();
-    listeners.Invoke();
 }
 
 void GameScript::OpenGemsReward(bool fromVideo) {
