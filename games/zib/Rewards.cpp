@@ -165,6 +165,7 @@ void GameScript::OpenReward(RewardType type, const std::string& info) {
         GameObject* ballGroup = Named(screen, "reward_Ball");
         GameObject* colorUnlocked = Named(gems, "ColorUnlocked");
         SetShown(colorUnlocked, false);
+        SetShown(Named(gems, "NextWordTime"), getWordNow);
         GameObject* shown = nullptr;
 
         if (type == RewardType::BALL) {

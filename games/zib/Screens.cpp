@@ -196,6 +196,7 @@ void GameScript::OpenSettings() {
     ResetMenu();
     if (engine::Image* panel = whitePanel.Get()) panel->gameObject().SetActive(true);
     if (GameObject* settings = settingsContainer.Get()) settings->SetActive(true);
+    ToggleTaptic(true);
 }
 
 void GameScript::CloseSettings() {
