@@ -29,6 +29,7 @@ struct Loaded {
     std::map<std::string, std::shared_ptr<Sprite>, std::less<>> sprites;
     std::map<std::string, std::shared_ptr<Texture2D>, std::less<>> textures;
     std::optional<std::map<std::string, PixelSize>> declared;  // by case-folded name
+    uint64_t generation = 0;
 };
 
 Loaded& L() {
@@ -110,7 +111,10 @@ void Sprites::Register(std::string_view path, std::shared_ptr<Texture2D> texture
     if (auto it = loaded.sprites.find(path); it != loaded.sprites.end()) loaded.sprites.erase(it);
     if (texture->name().empty()) texture->SetName(LastSegment(path));
     loaded.textures.insert_or_assign(std::string(path), std::move(texture));
+    ++loaded.generation;
 }
+
+uint64_t Sprites::generation() { return L().generation; }
 
 std::shared_ptr<Sprite> Sprites::Load(std::string_view name) {
     auto& sprites = L().sprites;

@@ -64,8 +64,10 @@ struct GlRenderBackend::Device {
         }
     };
     std::unordered_map<const Text*, TextLayout> layouts;
-    // Pictures of UI sprite names, null where we ship none; looked up once per name.
+    // Pictures of UI sprite names, null where we ship none; looked up once per name and again
+    // when pictures are registered.
     std::unordered_map<std::string, std::shared_ptr<Texture2D>> uiPictures;
+    uint64_t uiPicturesGeneration = 0;
 
     // Blend and depth modes; each flushes the batch first.
     void Opaque();

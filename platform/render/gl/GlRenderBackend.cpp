@@ -106,6 +106,10 @@ void GlRenderBackend::Device::Scissor(const PixelRect* clip) {
 }
 
 std::shared_ptr<Texture2D> GlRenderBackend::Device::UiPicture(const std::string& name) {
+    if (uiPicturesGeneration != Sprites::generation()) {
+        uiPictures.clear();
+        uiPicturesGeneration = Sprites::generation();
+    }
     auto it = uiPictures.find(name);
     if (it != uiPictures.end()) return it->second;
     return uiPictures.emplace(name, Sprites::LoadTexture(name)).first->second;
