@@ -582,14 +582,15 @@ void BuildGameScene() {
     ui->txts.txt_rate = Label("txt_rate", *rateBox, top, {0.0f, -230.0f}, {800.0f, 200.0f}, "", 56);
     GameObject* stars = Node("starHolder", *rateBox, center, {0.0f, 40.0f}, {800.0f, 150.0f});
     rate->starHolder = &stars->transform();
-    rate->filledStar = "star_full";
-    rate->emptyStar = "star_empty";
+    // Our own star pictures (tools/skorvel_stars.py): a chosen star is gold, the others empty.
+    rate->filledStar = "Skorvel/star_full";
+    rate->emptyStar = "Skorvel/star_empty";
     for (int i = 0; i < 5; ++i) {
         const std::string name = "btn_star" + std::to_string(i);
         engine::Button* star = MakeButton(name.c_str(), *stars, {0.0f, 0.5f},
-                                          {80.0f + 160.0f * static_cast<float>(i), 0.0f}, {140.0f, 140.0f}, "\u2605", 90,
-                                          Color(1.0f, 1.0f, 1.0f, 1.0f), nullptr, nullptr, kButtonColor);
-        star->GetComponent<engine::Image>()->SetSprite("star_empty", {140.0f, 140.0f});
+                                          {80.0f + 160.0f * static_cast<float>(i), 0.0f}, {140.0f, 140.0f}, "", 90,
+                                          Color::white(), nullptr, nullptr);
+        star->GetComponent<engine::Image>()->SetSprite(rate->emptyStar);
         Ref<engine::Button> starRef = star;
         star->onClick.AddPersistentListener("RateManager.OnClickStarButton", [rateRef, starRef] {
             if (rateRef && starRef) rateRef->OnClickStarButton(*starRef);

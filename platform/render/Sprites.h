@@ -11,6 +11,11 @@ namespace engine {
 class Sprite;
 class Texture2D;
 
+// How a sprite we ship no picture for is drawn: a round name ("circle", "dot", "disc", "ball",
+// "round", also as a word of a longer name such as "ball_shadow") as a disc, a "ring" as a ring,
+// everything else as a box.
+enum class StandInShape { Box, Disc, Ring };
+
 class Sprites {
 public:
     static constexpr int kPlaceholderSize = 100;
@@ -27,6 +32,8 @@ public:
     // Grows with every Register, so a drawing back end that remembered "no picture" for a name
     // looks again: a picture that arrives after the first frame reaches the screen.
     static uint64_t generation();
+
+    static StandInShape StandInShapeOf(std::string_view name);
 };
 
 }  // namespace engine

@@ -78,11 +78,8 @@ struct GlRenderBackend::Device {
     PixelRect scissorRect;
 
     std::shared_ptr<Texture2D> UiPicture(const std::string& name);
-    // A sprite we ship no picture for: its colour, a darker edge and its name, readable at any size.
-    // UI images name it small in a corner, so the control's own label stays clear.
-    enum class NamePlace { Centre, Corner };
-    void StandIn(const View& view, const Vector3 corners[4], Color color, const std::string& name,
-                 NamePlace place = NamePlace::Centre);
+    // A sprite we ship no picture for, as a box: its colour with a slightly darker edge.
+    void StandIn(const View& view, const Vector3 corners[4], Color color);
 };
 
 namespace gl {
