@@ -357,20 +357,7 @@ struct UiPass {
         cached.lastUsed = d.cache.frame();
         if (cached.SameAs(key)) return cached.lines;
         key.lastUsed = cached.lastUsed;
-        if (!key.bestFit) {
-            key.lines = text.LayoutLines(key.size, wrap);
-        } else {
-            // The biggest size whose lines fit the rect.
-            for (int size = std::max(key.maxSize, key.minSize); size >= key.minSize; --size) {
-                key.lines = text.LayoutLines(size, wrap);
-                float height = 0.0f, width = 0.0f;
-                for (const TextLayoutLine& line : key.lines) {
-                    height += line.height;
-                    width = std::max(width, line.width);
-                }
-                if (height <= r.height && (wrap > 0.0f || width <= r.width)) break;
-            }
-        }
+        key.lines = text.FittedLines({r.width, r.height});
         key.valid = true;
         cached = std::move(key);
         return cached.lines;
