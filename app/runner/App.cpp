@@ -381,6 +381,7 @@ int RunApp(const Options& options, const std::function<void()>& registerScenes) 
             engine::Clock::Advance(options.frameTime);
         }
     }
+    engine::Trace::Emit("quit", {});
     engine::Engine::Quit();
     engine::PlayerPrefs::Close();
     engine::Debug::setLogFile("");
