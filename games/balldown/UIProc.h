@@ -6,14 +6,14 @@
 
 namespace skorvel::balldown {
 
-class BallDownGame : public engine::MonoBehaviour {
+class BallDownGame : public engine::Behaviour {
 public:
     int continues = 0;
     // Revives the ball for another try at the level.
     void Continue() { ++continues; }
 };
 
-class UIProc : public engine::MonoBehaviour {
+class UIProc : public engine::Behaviour {
 public:
     static UIProc* Instance() { return _instance.Get(); }
 

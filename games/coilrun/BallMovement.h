@@ -23,7 +23,7 @@ namespace skorvel::coilrun {
 class Ball;
 class Block;
 
-class BallMovementManager : public engine::MonoBehaviour {
+class BallMovementManager : public engine::Behaviour {
 public:
     int verticalSpeedAccelerationStepValue = 50;
     int verticalSpeedAccelerationStepCount = 10;
@@ -80,7 +80,7 @@ private:
     static engine::Ref<BallMovementManager> instance;
 };
 
-class Ball_MovementController : public engine::MonoBehaviour {
+class Ball_MovementController : public engine::Behaviour {
 public:
     engine::Event<> onChangeDirection;
     engine::Ref<Ball> ball;
@@ -111,7 +111,7 @@ private:
 };
 
 // The drag: centimetres moved on the glass since touch-down.
-class GameStick : public engine::MonoBehaviour {
+class GameStick : public engine::Behaviour {
 public:
     static engine::Event<> onDown;
     engine::Ref<OruButton::TouchButtonController> touchButtonController;
@@ -134,7 +134,7 @@ private:
 };
 
 // Four directions chosen by swipes.
-class GameSwipe : public engine::MonoBehaviour {
+class GameSwipe : public engine::Behaviour {
 public:
     engine::Ref<OruButton::TouchButtonController> touchButtonController;
     engine::Vector3 direction;

@@ -37,13 +37,13 @@ public:
 };
 
 // On a ball's collider object: how blocks and pickups find the ball.
-class Ball_Collider : public engine::MonoBehaviour {
+class Ball_Collider : public engine::Behaviour {
 public:
     engine::Ref<Ball> ball;
 };
 
 // The camera's and the movement rules' way to the head.
-class BallManager : public engine::MonoBehaviour {
+class BallManager : public engine::Behaviour {
 public:
     engine::Ref<Ball> mainBall;
 
@@ -97,7 +97,7 @@ private:
 };
 
 // The ball count over the head.
-class BallSnake_BallCounter : public engine::MonoBehaviour {
+class BallSnake_BallCounter : public engine::Behaviour {
 public:
     engine::Ref<BallSnake> ballSnake;
     engine::Ref<engine::TextMesh> valueTextComponent;

@@ -15,7 +15,7 @@ namespace skorvel::coilrun {
 
 class Ball;
 
-class CameraAdaptSizeToKeepSameWidth : public engine::MonoBehaviour {
+class CameraAdaptSizeToKeepSameWidth : public engine::Behaviour {
 public:
     engine::Ref<engine::Camera> cameraComponent;
     // The five 2-unit columns plus margins.
@@ -39,7 +39,7 @@ public:
 
 namespace skorvel::coilrun::Template {
 
-class SingletonTemplate : public engine::MonoBehaviour {
+class SingletonTemplate : public engine::Behaviour {
 public:
     static SingletonTemplate* Instance() { return instance.Get(); }
     void Awake() override;
@@ -50,7 +50,7 @@ private:
 };
 
 // The same while editing too; this app has no editor, so it behaves as the other.
-class SingletonTemplate_ExecuteInEditMode : public engine::MonoBehaviour {
+class SingletonTemplate_ExecuteInEditMode : public engine::Behaviour {
 public:
     static SingletonTemplate_ExecuteInEditMode* Instance() { return instance.Get(); }
     void Awake() override;
@@ -61,7 +61,7 @@ private:
 };
 
 // A frame-rate readout for the editor; in play it removes itself.
-class HUDFps : public engine::MonoBehaviour {
+class HUDFps : public engine::Behaviour {
 public:
     void Awake() override;
     void Update() override;

@@ -14,7 +14,7 @@ class GameObject;
 
 namespace skorvel::coilrun {
 
-class SoundSnake : public engine::MonoBehaviour {
+class SoundSnake : public engine::Behaviour {
 public:
     static engine::Ref<SoundSnake> Instance;
 

@@ -36,7 +36,7 @@ private:
     bool registered = false;
 };
 
-class SpawnManager : public engine::MonoBehaviour {
+class SpawnManager : public engine::Behaviour {
 public:
     struct StartingPhase {
         int intervalHeight = 5;

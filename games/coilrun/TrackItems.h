@@ -37,7 +37,7 @@ private:
     void OnValueChange();
 };
 
-class Block_Collider : public engine::MonoBehaviour {
+class Block_Collider : public engine::Behaviour {
 public:
     engine::Ref<Block> block;
     void OnCollisionEnter2D(const engine::Collision2D& collision) override;
@@ -59,7 +59,7 @@ public:
     void Hit() { DestroyPoolInstance(); }
 };
 
-class BallItem_Collider : public engine::MonoBehaviour {
+class BallItem_Collider : public engine::Behaviour {
 public:
     engine::Ref<BallItem> ballItem;
     void OnTriggerEnter2D(engine::Collider2D& other) override;
@@ -81,7 +81,7 @@ public:
     void Resize();
 };
 
-class BlockColorManager : public engine::MonoBehaviour {
+class BlockColorManager : public engine::Behaviour {
 public:
     float a = 1.0f;
     float hBegin = 0.0f;

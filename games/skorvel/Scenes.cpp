@@ -79,7 +79,7 @@ const Color kDarkButton{0.22f, 0.24f, 0.3f, 1.0f};
 const Color kTextDark{0.1f, 0.1f, 0.12f, 1.0f};
 
 // Sets the platform's gravity and layers while the scene lives, and gives the app back its own.
-class ScenePhysics : public engine::MonoBehaviour {
+class ScenePhysics : public engine::Behaviour {
 public:
     void OnDestroy() override {
         engine::Physics::SetGravity({0.0f, engine::Physics::kDefaultGravityY, 0.0f});
@@ -392,7 +392,7 @@ void BuildGameScene() {
     finger->transform().SetLocalPosition({-0.8f, 0.0f, 0.0f});
     finger->AddComponent<engine::MeshFilter>()->SetSharedMesh(BlockMesh({0.28f, 0.5f, 0.05f}));
     finger->AddComponent<engine::MeshRenderer>()->SetSharedMaterial(Assets::finishMaterial());
-    engine::DOLocalMoveX(finger->transform(), 0.8f, 0.9f).SetLoops(-1, engine::LoopType::Yoyo).SetEase(engine::Ease::InOutSine);
+    engine::LocalMoveXTween(finger->transform(), 0.8f, 0.9f).SetLoops(-1, engine::LoopType::Yoyo).SetEase(engine::Ease::InOutSine);
     engine::TextMesh* swipeText =
         WorldText("swipeText", &hand->transform(), {0.0f, -0.6f, 0.0f}, "", TextAnchor::MiddleCenter, 40, true);
 

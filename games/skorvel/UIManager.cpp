@@ -114,7 +114,7 @@ engine::Routine UIManager::fade(engine::Ref<engine::Graphic> graphic, engine::Re
     engine::Ref<engine::Behaviour> keep = element;
     // A newer fade of the same graphic replaces this one; a replaced fade leaves the flags alone.
     engine::Tweens::Kill(graphic.Get());
-    engine::DOColor(*graphic, target, kFadeSeconds * Time::timeScale()).OnComplete([keep, isActive] {
+    engine::ColorTween(*graphic, target, kFadeSeconds * Time::timeScale()).OnComplete([keep, isActive] {
         if (keep) keep->SetEnabled(isActive);
     });
 }
@@ -188,7 +188,7 @@ void UIManager::gamOverAnimation(std::function<void()> onComplete) {
     engine::Ref<engine::Image> flash = imgs.img_flash;
     flash->SetEnabled(true);
     engine::Tweens::Kill(flash.Get());
-    engine::DOColor(*flash, kFlashEnd, Time::timeScale()).OnComplete([flash, onComplete] {
+    engine::ColorTween(*flash, kFlashEnd, Time::timeScale()).OnComplete([flash, onComplete] {
         if (flash) {
             flash->SetEnabled(false);
             flash->SetColor(engine::Color::white());

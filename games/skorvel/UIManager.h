@@ -78,7 +78,7 @@ struct Panels {
     engine::Ref<engine::GameObject> pnl_touch;
 };
 
-class UIManager : public engine::MonoBehaviour {
+class UIManager : public engine::Behaviour {
 public:
     static constexpr float kFadeSeconds = 0.45f;
     static constexpr float kSlowMotionScale = 0.2f;

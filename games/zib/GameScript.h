@@ -6,7 +6,7 @@
 
 namespace skorvel::zib {
 
-class GameScript : public engine::MonoBehaviour {
+class GameScript : public engine::Behaviour {
 public:
     static constexpr float kReviveSeconds = 0.5f;
 

@@ -104,6 +104,14 @@ std::shared_ptr<Texture2D> Sprites::LoadTexture(std::string_view path) {
     return texture;
 }
 
+void Sprites::Register(std::string_view path, std::shared_ptr<Texture2D> texture) {
+    if (!texture) return;
+    auto& loaded = L();
+    if (auto it = loaded.sprites.find(path); it != loaded.sprites.end()) loaded.sprites.erase(it);
+    if (texture->name().empty()) texture->SetName(LastSegment(path));
+    loaded.textures.insert_or_assign(std::string(path), std::move(texture));
+}
+
 std::shared_ptr<Sprite> Sprites::Load(std::string_view name) {
     auto& sprites = L().sprites;
     if (auto it = sprites.find(name); it != sprites.end()) return it->second;

@@ -20,6 +20,9 @@ public:
     static std::shared_ptr<Sprite> Load(std::string_view name);
     // Null when no image file has the path.
     static std::shared_ptr<Texture2D> LoadTexture(std::string_view path);
+    // A picture made in code, found from now on under the path as a shipped file would be: by
+    // LoadTexture, and by Load as a sprite over the whole picture. Replaces what the path gave.
+    static void Register(std::string_view path, std::shared_ptr<Texture2D> texture);
 };
 
 }  // namespace engine

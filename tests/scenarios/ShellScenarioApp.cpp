@@ -36,7 +36,7 @@ using skorvel::GameHooks;
 using skorvel::MainAll;
 
 // Reward targets of the games whose code lives elsewhere: present while their stand-in scene runs.
-class StandInTarget : public MonoBehaviour {
+class StandInTarget : public Behaviour {
 public:
     int index = 0;
     void Reward() { Debug::Log("StandIn reward " + std::to_string(index)); }

@@ -76,7 +76,7 @@ TEST_F(Reward, ReachesTheRewardTargetOfTheGameNamedByTheIndex) {
 }
 
 // Remembers the frame of its last LateUpdate: the last per-frame callback before the end of frame.
-class LateProbe : public engine::MonoBehaviour {
+class LateProbe : public engine::Behaviour {
 public:
     int lastLateFrame = -1;
     void LateUpdate() override { lastLateFrame = engine::Time::frameCount(); }

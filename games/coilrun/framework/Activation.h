@@ -33,7 +33,7 @@ struct ActivationGroup {
     bool Contains(const engine::GameObject* gameObject) const;
 };
 
-class Activator : public engine::MonoBehaviour {
+class Activator : public engine::Behaviour {
 public:
     int selectedIndex = 0;
     bool animateIndex = false;
@@ -60,7 +60,7 @@ private:
 
 class ActivationControllerHub;
 
-class ActivationControllerBase : public engine::MonoBehaviour {
+class ActivationControllerBase : public engine::Behaviour {
 public:
     engine::Event<ActivationControllerBase*> onActiveChange;
     engine::Event<ActivationControllerBase*> onDeactivationEnd;
@@ -161,7 +161,7 @@ public:
     void OnMasterActivationEnd(ActivationControllerBase* master);
 };
 
-class ActivateAnimatorOnEnable : public engine::MonoBehaviour {
+class ActivateAnimatorOnEnable : public engine::Behaviour {
 public:
     engine::Ref<engine::Animator> animator;
     void OnEnable() override;

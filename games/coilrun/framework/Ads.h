@@ -15,7 +15,7 @@
 
 namespace skorvel::OruAds {
 
-class AdsManager : public engine::MonoBehaviour {
+class AdsManager : public engine::Behaviour {
 public:
     static constexpr const char* firstInterstitial_keySave = "AdsManager_FirstInterstitial";
 
@@ -53,7 +53,7 @@ private:
 };
 
 // A per-scene remove-ads flag, independent of the hub's purchase.
-class RemoveAdsManager : public engine::MonoBehaviour {
+class RemoveAdsManager : public engine::Behaviour {
 public:
     static constexpr const char* adsRemoved_saveKey = "AdsRemoved";
     static engine::Event<> onRemoveAds;
@@ -74,7 +74,7 @@ private:
     static engine::Ref<RemoveAdsManager> instance;
 };
 
-class AdsCaller : public engine::MonoBehaviour {
+class AdsCaller : public engine::Behaviour {
 public:
     std::function<void(bool)> onRewardedAdEnd;
 
@@ -96,7 +96,7 @@ public:
     }
 };
 
-class AdsCallManager : public engine::MonoBehaviour {
+class AdsCallManager : public engine::Behaviour {
 public:
     std::function<void(bool)> onRewardAdEnd;
     engine::Ref<AdsCaller> caller;
@@ -120,7 +120,7 @@ private:
     static engine::Ref<AdsCallManager> instance;
 };
 
-class AdsCallerSelector : public engine::MonoBehaviour {
+class AdsCallerSelector : public engine::Behaviour {
 public:
     virtual bool ShouldSelect() const { return false; }
     void Start() override;

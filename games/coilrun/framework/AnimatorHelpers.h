@@ -20,7 +20,7 @@ class Toggle;
 
 namespace skorvel::OruAnimator {
 
-class EnhancedAnimatorController : public engine::MonoBehaviour {
+class EnhancedAnimatorController : public engine::Behaviour {
 public:
     engine::Ref<engine::Animator> animator;
     std::vector<std::string> triggerToResetNames;
@@ -32,14 +32,14 @@ public:
     void LateUpdate() override;
 };
 
-class ForceAnimatorUpdateOnEnable : public engine::MonoBehaviour {
+class ForceAnimatorUpdateOnEnable : public engine::Behaviour {
 public:
     engine::Ref<engine::Animator> animator;
     void Awake() override;
     void OnEnable() override;
 };
 
-class ResetTransformToInitialValuesOnDisable : public engine::MonoBehaviour {
+class ResetTransformToInitialValuesOnDisable : public engine::Behaviour {
 public:
     engine::Vector3 localPosition;
     engine::Quaternion localRotation;
@@ -59,7 +59,7 @@ public:
 
 namespace skorvel::OruUI {
 
-class CanvasRendererSlave : public engine::MonoBehaviour {
+class CanvasRendererSlave : public engine::Behaviour {
 public:
     engine::Ref<engine::Graphic> master;
     engine::Ref<engine::Graphic> slave;
@@ -69,7 +69,7 @@ public:
 };
 
 // The click listener carries HandlerName(), so a script can press the button by it.
-class MenuButton : public engine::MonoBehaviour {
+class MenuButton : public engine::Behaviour {
 public:
     engine::Ref<engine::Button> button;
     virtual void OnClick() {}
@@ -81,7 +81,7 @@ private:
     int token = 0;
 };
 
-class ToggleButton : public engine::MonoBehaviour {
+class ToggleButton : public engine::Behaviour {
 public:
     engine::Ref<engine::Toggle> button;
     engine::Toggle* Button() const;

@@ -22,12 +22,12 @@ public:
     static void SetHighEnd(bool value) { lowEndOverride = !value; }
 };
 
-class DestroyOnLowEnd : public engine::MonoBehaviour {
+class DestroyOnLowEnd : public engine::Behaviour {
 public:
     void Awake() override;
 };
 
-class SetApplicationTargetFramerate : public engine::MonoBehaviour {
+class SetApplicationTargetFramerate : public engine::Behaviour {
 public:
     int highEndTargetFramerate = 60;
     int lowEndTargetFramerate = 60;
@@ -37,7 +37,7 @@ public:
 // Renders at a fraction of the device's resolution. The cut is made once per process against
 // the resolution the app started with, so reloading the scene (every restart) does not shrink
 // the picture again.
-class SetScreenResolution : public engine::MonoBehaviour {
+class SetScreenResolution : public engine::Behaviour {
 public:
     float percent = 0.75f;
     float oldScreenHeight = 0.0f;
@@ -54,7 +54,7 @@ private:
     static engine::Ref<SetScreenResolution> instance;
 };
 
-class SortingLayer : public engine::MonoBehaviour {
+class SortingLayer : public engine::Behaviour {
 public:
     std::string sortingLayerName = "Default";
     int orderInLayer = 0;
@@ -62,7 +62,7 @@ public:
     void Awake() override;
 };
 
-class SpriteDepthSorting : public engine::MonoBehaviour {
+class SpriteDepthSorting : public engine::Behaviour {
 public:
     static constexpr float depthPrecision = 100.0f;
     int sortingDepthOffset = 0;
@@ -79,14 +79,14 @@ public:
     void Update() override;
 };
 
-class RenderQueueOverride : public engine::MonoBehaviour {
+class RenderQueueOverride : public engine::Behaviour {
 public:
     int renderQueue = 3000;
     bool useSharedMaterial = true;
     void Update() override;
 };
 
-class RenderQueueOverride_Material : public engine::MonoBehaviour {
+class RenderQueueOverride_Material : public engine::Behaviour {
 public:
     int renderQueue = 3000;
     std::shared_ptr<engine::Material> material;

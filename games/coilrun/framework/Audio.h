@@ -114,7 +114,7 @@ struct SoundProperty {
     std::string ToString() const;
 };
 
-class AudioSourceController : public engine::MonoBehaviour {
+class AudioSourceController : public engine::Behaviour {
 public:
     struct NotAnimatable {
         float baseVolume = 1.0f;
@@ -142,7 +142,7 @@ private:
     bool registered = false;
 };
 
-class AudioManager : public engine::MonoBehaviour {
+class AudioManager : public engine::Behaviour {
 public:
     static constexpr const char* lastLaunchMuteSaveKey = "Mute";
 
@@ -182,7 +182,7 @@ private:
     static engine::Ref<AudioManager> instance;
 };
 
-class PlaySoundOnClick : public engine::MonoBehaviour {
+class PlaySoundOnClick : public engine::Behaviour {
 public:
     SoundProperty sound;
     engine::Ref<engine::Button> button;
@@ -196,7 +196,7 @@ private:
     int buttonToken = 0;
 };
 
-class AnimationEvent_PlaySound : public engine::MonoBehaviour {
+class AnimationEvent_PlaySound : public engine::Behaviour {
 public:
     enum class EPlayFilter { None = 0, DontPlayInReverse = 1, PlayOnlyInReverse = 2 };
 
@@ -217,7 +217,7 @@ public:
 };
 
 // Removes a preview object once its sound has played; for editing only.
-class Editor_PreviewSoundController : public engine::MonoBehaviour {
+class Editor_PreviewSoundController : public engine::Behaviour {
 public:
     engine::Ref<engine::AudioSource> watchedAudioSource;
     static Editor_PreviewSoundController* Create(engine::AudioSource* watchedAudioSource);

@@ -33,7 +33,7 @@ struct CancelParameters {
     bool onDisable = false;
 };
 
-class Button : public engine::MonoBehaviour {
+class Button : public engine::Behaviour {
 public:
     engine::Event<Button*, bool> onStateChange;  // bool: cancelled
     engine::Event<> onEnable;
@@ -76,7 +76,7 @@ private:
 };
 
 // The controlled button is down while at least one input button is.
-class ButtonHubController : public engine::MonoBehaviour {
+class ButtonHubController : public engine::Behaviour {
 public:
     engine::Ref<Button> controlledButton;
     std::vector<engine::Ref<Button>> inputButtons;
@@ -92,7 +92,7 @@ private:
 };
 
 // Drives a button from named logical inputs of the input manager.
-class KeyButtonController : public engine::MonoBehaviour {
+class KeyButtonController : public engine::Behaviour {
 public:
     engine::Ref<Button> controlledButton;
     std::vector<std::string> keys;

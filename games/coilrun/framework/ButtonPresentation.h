@@ -10,7 +10,7 @@
 #include "platform/core/Object.h"
 #include "platform/math/Color.h"
 #include "platform/ui/PointerEventData.h"
-#include "platform/ui/UnityEvent.h"
+#include "platform/core/Event.h"
 
 namespace engine {
 class Animator;
@@ -27,7 +27,7 @@ namespace skorvel::OruButton {
 
 class Button;
 
-class ButtonRenderer : public engine::MonoBehaviour {
+class ButtonRenderer : public engine::Behaviour {
 public:
     engine::Ref<Button> button;
     float downDelay = 0.0f;
@@ -142,10 +142,10 @@ enum class ButtonEvent { Click, Down, Hold, Up };
 
 // Runs its scene-configured calls on one event of the button.
 template <ButtonEvent kEvent>
-class ButtonActionTrigger : public engine::MonoBehaviour {
+class ButtonActionTrigger : public engine::Behaviour {
 public:
     engine::Ref<Button> button;
-    engine::UnityEvent<> onEvent;
+    engine::Event<> onEvent;
 
     void OnEvent() { onEvent.Invoke(); }
     void Awake() override;
@@ -161,7 +161,7 @@ using ButtonActionTrigger_OnHold = ButtonActionTrigger<ButtonEvent::Hold>;
 using ButtonActionTrigger_OnUp = ButtonActionTrigger<ButtonEvent::Up>;
 
 // A logical button driving a UI button: it plays its pressed transitions and fires its own click.
-class ControlUIButtonWithOruButton : public engine::MonoBehaviour {
+class ControlUIButtonWithOruButton : public engine::Behaviour {
 public:
     engine::Ref<Button> button;
     engine::Ref<engine::Button> uiButton;
@@ -176,7 +176,7 @@ public:
     void OnDestroy() override;
 };
 
-class EnforceDeactivateStateWhenButtonNotInteractable : public engine::MonoBehaviour {
+class EnforceDeactivateStateWhenButtonNotInteractable : public engine::Behaviour {
 public:
     static constexpr const char* kNormalTrigger = "Normal";
     static constexpr const char* kDisabledTrigger = "Disabled";
@@ -186,7 +186,7 @@ public:
     void LateUpdate() override { UpdateState(); }
 };
 
-class oruButton_Debug_OnClick : public engine::MonoBehaviour {
+class oruButton_Debug_OnClick : public engine::Behaviour {
 public:
     engine::Ref<Button> button;
     void OnEvent();

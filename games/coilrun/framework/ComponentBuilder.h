@@ -129,12 +129,12 @@ public:
     engine::Object* Owner() const { return owner.Get(); }
 };
 
-class Debug_OnEnable : public engine::MonoBehaviour {
+class Debug_OnEnable : public engine::Behaviour {
 public:
     void OnEnable() override;
 };
 
-class Debug_OnDisable : public engine::MonoBehaviour {
+class Debug_OnDisable : public engine::Behaviour {
 public:
     void OnDisable() override;
 };

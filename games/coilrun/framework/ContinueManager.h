@@ -62,14 +62,14 @@ public:
 };
 
 // The offer's seconds, rounded up.
-class CountdownCounter : public engine::MonoBehaviour {
+class CountdownCounter : public engine::Behaviour {
 public:
     engine::Ref<engine::Text> textComponent;
     void Update() override;
 };
 
 // Group 1 while the offer is open, group 0 otherwise.
-class ActivatorController_Continue : public engine::MonoBehaviour {
+class ActivatorController_Continue : public engine::Behaviour {
 public:
     engine::Ref<OruActivation::Activator> activator;
     void Awake() override;

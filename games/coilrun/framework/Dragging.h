@@ -18,7 +18,7 @@ namespace skorvel::OruButton {
 class Button;
 class TouchButtonController;
 
-class DraggingHandle : public engine::MonoBehaviour {
+class DraggingHandle : public engine::Behaviour {
 public:
     engine::Event<DraggingHandle*> onStartDragging;
     engine::Event<DraggingHandle*> onStopDragging;
@@ -45,7 +45,7 @@ private:
     bool subscribed = false;
 };
 
-class DraggingMover : public engine::MonoBehaviour {
+class DraggingMover : public engine::Behaviour {
 public:
     engine::Ref<DraggingHandle> draggingHandle;
     engine::Ref<engine::Transform> transformToDrag;

@@ -23,7 +23,7 @@ public:
     virtual void NotifyGameOver() = 0;
 };
 
-class Game : public engine::MonoBehaviour {
+class Game : public engine::Behaviour {
 public:
     bool immediateStart = false;
     float delayBeforeCanRestart = 0.5f;
@@ -80,7 +80,7 @@ private:
 };
 
 // The base of every listener. The eight hooks from OnLoadGame to OnStartEnd do nothing here.
-class GameBehaviour : public engine::MonoBehaviour, public IGameBehaviour {
+class GameBehaviour : public engine::Behaviour, public IGameBehaviour {
 public:
     bool awaken = false;
     bool started = false;
@@ -123,7 +123,7 @@ private:
 };
 
 // Triggers the first load before the first frame.
-class CallFirstLoadGame_OnStart : public engine::MonoBehaviour {
+class CallFirstLoadGame_OnStart : public engine::Behaviour {
 public:
     void Start() override;
 };

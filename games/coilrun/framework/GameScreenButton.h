@@ -8,7 +8,7 @@
 
 namespace skorvel::GameFramework {
 
-class GameScreenButton : public engine::MonoBehaviour, public engine::IPointerDownHandler {
+class GameScreenButton : public engine::Behaviour, public engine::IPointerDownHandler {
 public:
     bool handleRestart = false;
     bool ignoreNextDown = false;

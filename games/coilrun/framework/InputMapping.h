@@ -14,7 +14,7 @@
 
 namespace skorvel::OruInput {
 
-class InputButtonMapping : public engine::MonoBehaviour {
+class InputButtonMapping : public engine::Behaviour {
 public:
     bool repeat = false;
     float repeatDelay = 0.01f;
@@ -68,7 +68,7 @@ private:
     bool CompetitorWins(float value) const;
 };
 
-class InputButtonMappingList : public engine::MonoBehaviour {
+class InputButtonMappingList : public engine::Behaviour {
 public:
     std::vector<engine::Ref<InputButtonMapping>> inputButtonMappings;
     bool GetButtonDown() const;
@@ -76,7 +76,7 @@ public:
     float GetAxisValue() const;
 };
 
-class InputMappingScheme : public engine::MonoBehaviour {
+class InputMappingScheme : public engine::Behaviour {
 public:
     std::vector<engine::Ref<InputButtonMappingList>> inputButtonMappingLists;
     std::map<std::string, engine::Ref<InputButtonMappingList>> inputButtonMappingListsByName;
@@ -90,7 +90,7 @@ private:
     const InputButtonMappingList* Find(const std::string& name) const;
 };
 
-class InputManager : public engine::MonoBehaviour {
+class InputManager : public engine::Behaviour {
 public:
     std::vector<engine::Ref<InputMappingScheme>> inputMappingSchemes;
     std::map<std::string, engine::Ref<InputMappingScheme>> inputMappingSchemesByName;
@@ -115,7 +115,7 @@ private:
     static engine::Ref<InputManager> ms_oInstance;
 };
 
-class InputMappingSchemeSelector_Base : public engine::MonoBehaviour {
+class InputMappingSchemeSelector_Base : public engine::Behaviour {
 public:
     virtual bool ShouldSelect() const = 0;
     void Awake() override;

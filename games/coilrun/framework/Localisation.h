@@ -68,7 +68,7 @@ struct LanguageDefinition {
         : systemLanguage(language), languageCode(std::move(code)) {}
 };
 
-class Language : public engine::MonoBehaviour {
+class Language : public engine::Behaviour {
 public:
     static constexpr const char* mc_oSelectedLanguageCodeSaveKey = "SelectedLanguageCode";
     static constexpr const char* mc_oUndefinedLanguageCode = "Undefined Language Code";
@@ -110,7 +110,7 @@ struct LanguageFont {
     engine::FontStyle fontStyle = engine::FontStyle::Normal;
 };
 
-class FontLocalisationScheme : public engine::MonoBehaviour {
+class FontLocalisationScheme : public engine::Behaviour {
 public:
     std::vector<LanguageFont> fonts;
 };
@@ -128,7 +128,7 @@ struct TextMeshFontParameters {
 };
 
 // Swaps the fonts of 3D texts for the language's; it lives across scene loads.
-class FontLocalisation : public engine::MonoBehaviour {
+class FontLocalisation : public engine::Behaviour {
 public:
     std::string referenceLanguageCode = "en";
     std::vector<LanguageFonts> languageFonts;
@@ -151,7 +151,7 @@ struct LocalisedString {
     std::string Value() const { return Localisation::GetString(localisationID); }
 };
 
-class LocalisedTextMesh : public engine::MonoBehaviour {
+class LocalisedTextMesh : public engine::Behaviour {
 public:
     std::string prefix;
     LocalisedString localisedText;
@@ -164,7 +164,7 @@ public:
     void Awake() override;
 };
 
-class LocalisedTextMeshFont : public engine::MonoBehaviour {
+class LocalisedTextMeshFont : public engine::Behaviour {
 public:
     engine::Ref<engine::TextMesh> textMesh;
     TextMeshFontParameters initialTextMeshFontParameters;
@@ -173,7 +173,7 @@ public:
     void Awake() override;
 };
 
-class LocalisedUIText : public engine::MonoBehaviour {
+class LocalisedUIText : public engine::Behaviour {
 public:
     enum class ECaseMode { None = 0, ForceUpperCase = 1, ForceLowerCase = 2 };
     std::string prefix;
@@ -186,7 +186,7 @@ public:
     void Awake() override;
 };
 
-class TextMeshCase : public engine::MonoBehaviour {
+class TextMeshCase : public engine::Behaviour {
 public:
     ETextCase textCase = ETextCase::Free;
     engine::Ref<engine::TextMesh> textMesh;

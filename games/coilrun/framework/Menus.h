@@ -34,7 +34,7 @@ public:
 
 class ToggleButton : public OruUI::ToggleButton {};
 
-class OptionsMenu : public engine::MonoBehaviour {
+class OptionsMenu : public engine::Behaviour {
 public:
     engine::Ref<OruActivation::Activator> activator;
     bool open = false;
@@ -57,7 +57,7 @@ public:
 };
 
 // Shows the activator group of the game state: Cover 0, Play 1, GameOver 2.
-class ActivatorController_GameState : public engine::MonoBehaviour {
+class ActivatorController_GameState : public engine::Behaviour {
 public:
     engine::Ref<OruActivation::Activator> activator;
 

@@ -12,7 +12,7 @@
 
 namespace skorvel::OruTime {
 
-class OruTime : public engine::MonoBehaviour {
+class OruTime : public engine::Behaviour {
 public:
     static inline const std::string mc_oDefaultPauseName;
     static engine::Event<bool> onPause;

@@ -16,7 +16,7 @@ namespace skorvel::OruPool {
 
 class PoolBase;
 
-class PoolInstance : public engine::MonoBehaviour {
+class PoolInstance : public engine::Behaviour {
 public:
     engine::Event<> onDestroyPoolInstance;
     bool canDestroy = true;
@@ -26,7 +26,7 @@ public:
     PoolInstance() = default;
     // A copy is a fresh instance: only the model is kept out of circulation, and only parked
     // objects are marked parked.
-    PoolInstance(const PoolInstance& other) : engine::MonoBehaviour(other), pool(other.pool) {}
+    PoolInstance(const PoolInstance& other) : engine::Behaviour(other), pool(other.pool) {}
 
     bool CanDestroy() const { return canDestroy && !destroyed; }
     bool PoolInstanceIsDestroyed() const { return destroyed; }
@@ -37,7 +37,7 @@ public:
     virtual void DestroyPoolInstance();
 };
 
-class PoolBase : public engine::MonoBehaviour {
+class PoolBase : public engine::Behaviour {
 public:
     virtual void DestroyPoolInstance(PoolInstance* instance);
 };

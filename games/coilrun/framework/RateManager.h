@@ -10,7 +10,7 @@
 
 namespace skorvel::OruRate {
 
-class SnakeRateManager : public engine::MonoBehaviour {
+class SnakeRateManager : public engine::Behaviour {
 public:
     static constexpr const char* kOpportunityCountKey = "RateManager_OpportunityCount2";
     static constexpr const char* kLastVersionKey = "RateManager_LastVersion2";
@@ -51,7 +51,7 @@ private:
 
 namespace Ads {
 
-class InterstitialPlacementAfterRateOpportunity : public engine::MonoBehaviour {
+class InterstitialPlacementAfterRateOpportunity : public engine::Behaviour {
 public:
     void Awake() override;
     void OnDestroy() override;

@@ -14,7 +14,7 @@ class Activator;
 
 namespace skorvel::GameFramework::SimpleGame::Rate {
 
-class RatePopUp : public engine::MonoBehaviour {
+class RatePopUp : public engine::Behaviour {
 public:
     bool debug_startOpened = false;
     engine::Ref<OruActivation::Activator> activator;
@@ -32,7 +32,7 @@ public:
     void OnDisable() override;
 };
 
-class OpenRatePopUp : public engine::MonoBehaviour {
+class OpenRatePopUp : public engine::Behaviour {
 public:
     engine::Ref<RatePopUp> popUp;
     void Start() override;
@@ -59,7 +59,7 @@ public:
 
 class Star;
 
-class Stars : public engine::MonoBehaviour {
+class Stars : public engine::Behaviour {
 public:
     engine::Ref<RatePopUp> popUp;
     std::vector<engine::Ref<Star>> stars;
@@ -74,7 +74,7 @@ public:
 
 class SelectStarButton;
 
-class Star : public engine::MonoBehaviour {
+class Star : public engine::Behaviour {
 public:
     static bool starsSelectionInProgress;
     engine::Ref<Stars> stars;
@@ -92,7 +92,7 @@ public:
     void OnDisable() override;
 };
 
-class RateOpportunityOnGameOverConfirmed : public engine::MonoBehaviour {
+class RateOpportunityOnGameOverConfirmed : public engine::Behaviour {
 public:
     void Awake() override;
     void OnDestroy() override;
@@ -103,7 +103,7 @@ public:
 
 namespace skorvel::GameFramework::SimpleGame::Ads {
 
-class InterstitialPlacementOnGameOverConfirmed : public engine::MonoBehaviour {
+class InterstitialPlacementOnGameOverConfirmed : public engine::Behaviour {
 public:
     void Awake() override;
     void OnDestroy() override;

@@ -39,7 +39,7 @@ private:
     static engine::Ref<ScoreManager> instance;
 };
 
-class MoneyManager : public engine::MonoBehaviour {
+class MoneyManager : public engine::Behaviour {
 public:
     static constexpr const char* money_saveKey = "Money";
     static engine::Event<> onMoneyChange;
@@ -58,7 +58,7 @@ private:
     static engine::Ref<MoneyManager> instance;
 };
 
-class ScoreCounter : public engine::MonoBehaviour {
+class ScoreCounter : public engine::Behaviour {
 public:
     engine::Ref<engine::Text> textComponent;
     bool hideZeroScore = false;
@@ -69,7 +69,7 @@ public:
     void Refresh();
 };
 
-class BestScoreCounter : public engine::MonoBehaviour {
+class BestScoreCounter : public engine::Behaviour {
 public:
     engine::Ref<engine::Text> textComponent;
     bool started = false;
@@ -80,7 +80,7 @@ public:
     void Refresh();
 };
 
-class MoneyCounter : public engine::MonoBehaviour {
+class MoneyCounter : public engine::Behaviour {
 public:
     engine::Ref<engine::Text> textComponent;
 
@@ -90,7 +90,7 @@ public:
     void Refresh();
 };
 
-class ActivateOnlyWhenHaveABestScore : public engine::MonoBehaviour {
+class ActivateOnlyWhenHaveABestScore : public engine::Behaviour {
 public:
     engine::Ref<engine::GameObject> activationRoot;
     bool started = false;

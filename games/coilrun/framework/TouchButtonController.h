@@ -30,7 +30,7 @@ enum class ETouchTransfertMode { SelectAnOtherValidTouchOnTouchEnd = 0, DontTran
 enum class ETouchEndType { Release = 0, Swipe = 1, Hold = 2 };
 enum class ETouchInstigator { Mouse = 0, Finger = 1 };
 
-class TouchButtonController : public engine::MonoBehaviour {
+class TouchButtonController : public engine::Behaviour {
 public:
     struct SwipeParameters {
         float minDistance = 5.0f;

@@ -18,7 +18,7 @@ class TouchButtonController;
 template <class TKey, class TValue>
 using MultiValueDictionary = oru::MultiValueDictionary<TKey, TValue>;
 
-class TouchControllerScheduler : public engine::MonoBehaviour {
+class TouchControllerScheduler : public engine::Behaviour {
 public:
     std::vector<TouchButtonController*> touchControllersSortedByPriorities;
     bool isSortingDirty = false;
@@ -44,7 +44,7 @@ private:
     static engine::Ref<TouchControllerScheduler> ms_oInstance;
 };
 
-class TouchLayer : public engine::MonoBehaviour {
+class TouchLayer : public engine::Behaviour {
 public:
     std::map<std::string, int> touchLayerIDByName;
     std::vector<std::string> touchLayerNames;
@@ -63,7 +63,7 @@ private:
     static engine::Ref<TouchLayer> ms_oInstance;
 };
 
-class TouchUsageManager : public engine::MonoBehaviour {
+class TouchUsageManager : public engine::Behaviour {
 public:
     MultiValueDictionary<int, TouchButtonController*> usedTouches;
     MultiValueDictionary<int, TouchButtonController*> usedExclusivelyTouches;

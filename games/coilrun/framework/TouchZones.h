@@ -93,7 +93,7 @@ public:
                                                                  engine::Color color, const engine::Camera* camera);
 };
 
-class TouchZoneBase : public engine::MonoBehaviour {
+class TouchZoneBase : public engine::Behaviour {
 public:
     engine::Ref<engine::Camera> cameraComponent;
 

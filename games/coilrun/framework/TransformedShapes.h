@@ -138,13 +138,13 @@ public:
                                              const engine::Camera* camera = nullptr) const;
 };
 
-class PolygonShape : public engine::MonoBehaviour {
+class PolygonShape : public engine::Behaviour {
 public:
     Polygon2DWithTransform polygon{EPolygonPrimitive::Square};
     engine::Color gizmoColor = engine::Color::red();
 };
 
-class RectangleShape : public engine::MonoBehaviour {
+class RectangleShape : public engine::Behaviour {
 public:
     Rectangle rectangle;
     engine::Color gizmoColor = engine::Color::red();

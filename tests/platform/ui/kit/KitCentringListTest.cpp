@@ -6,8 +6,8 @@
 
 #include "../UIFixture.h"
 #include "platform/ui/ScrollRect.h"
-#include "platform/ui/kit/UICenterOnChild.h"
-#include "platform/ui/kit/UIPanel.h"
+#include "platform/ui/kit/KitCentringList.h"
+#include "platform/ui/kit/KitPanel.h"
 
 using namespace engine;
 
@@ -36,11 +36,11 @@ protected:
         GameObject& view = Panel("Scroll View", *canvas, kViewCentre, {300, 200})->gameObject();
         scroll = view.AddComponent<ScrollRect>();
         scroll->SetVertical(false);
-        panel = view.AddComponent<UIPanel>();
+        panel = view.AddComponent<KitPanel>();
         content = &UI::EnsureRect(*UI::Create("Cards", &view.transform()));
         content->SetSizeDelta({150, 200});
         scroll->SetContent(content);
-        list = content->gameObject().AddComponent<UICenterOnChild>();
+        list = content->gameObject().AddComponent<KitCentringList>();
         for (int i = 0; i < 5; ++i) {
             GameObject* card = UI::Create("Card" + std::to_string(i), &content->transform());
             RectTransform& rt = UI::EnsureRect(*card);
@@ -54,9 +54,9 @@ protected:
     }
 
     ScrollRect* scroll = nullptr;
-    UIPanel* panel = nullptr;
+    KitPanel* panel = nullptr;
     RectTransform* content = nullptr;
-    UICenterOnChild* list = nullptr;
+    KitCentringList* list = nullptr;
     std::vector<GameObject*> cards;
     std::vector<std::string> centred;
     int finished = 0;

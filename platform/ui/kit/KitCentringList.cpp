@@ -1,4 +1,4 @@
-#include "platform/ui/kit/UICenterOnChild.h"
+#include "platform/ui/kit/KitCentringList.h"
 
 #include <cmath>
 #include <limits>
@@ -15,16 +15,16 @@ namespace {
 constexpr float kArrived = 0.01f;
 }  // namespace
 
-ScrollRect* UICenterOnChild::scrollView() const {
+ScrollRect* KitCentringList::scrollView() const {
     if (ScrollRect* set = _scrollView.Get()) return set;
     return GetComponentInParent<ScrollRect>(true);
 }
 
-void UICenterOnChild::Start() {
+void KitCentringList::Start() {
     if (ScrollRect* scroll = scrollView()) scroll->SetMovementType(ScrollRect::MovementType::Unrestricted);
 }
 
-bool UICenterOnChild::OffsetFromCentre(Transform& target, Vector2& offset) const {
+bool KitCentringList::OffsetFromCentre(Transform& target, Vector2& offset) const {
     ScrollRect* scroll = scrollView();
     if (!scroll) return false;
     RectTransform& view = scroll->viewRect();
@@ -37,7 +37,7 @@ bool UICenterOnChild::OffsetFromCentre(Transform& target, Vector2& offset) const
     return true;
 }
 
-void UICenterOnChild::Recenter() {
+void KitCentringList::Recenter() {
     Transform* nearest = nullptr;
     float best = std::numeric_limits<float>::infinity();
     for (Transform* child : transform().children()) {
@@ -52,7 +52,7 @@ void UICenterOnChild::Recenter() {
     CenterOn(nearest);
 }
 
-void UICenterOnChild::CenterOn(Transform* target) {
+void KitCentringList::CenterOn(Transform* target) {
     ScrollRect* scroll = scrollView();
     RectTransform* content = scroll ? scroll->content() : nullptr;
     Vector2 offset;
@@ -68,7 +68,7 @@ void UICenterOnChild::CenterOn(Transform* target) {
     onCenter.Invoke(target->gameObject());
 }
 
-void UICenterOnChild::Update() {
+void KitCentringList::Update() {
     ScrollRect* scroll = scrollView();
     if (!scroll) return;
     const bool dragging = scroll->dragging();
@@ -80,7 +80,7 @@ void UICenterOnChild::Update() {
     _wasDragging = dragging;
 }
 
-void UICenterOnChild::LateUpdate() {
+void KitCentringList::LateUpdate() {
     ScrollRect* scroll = scrollView();
     RectTransform* content = scroll ? scroll->content() : nullptr;
     if (!_springing || !content) return;
@@ -97,7 +97,7 @@ void UICenterOnChild::LateUpdate() {
     }
 }
 
-void UICenterOnChild::OnDisable() {
+void KitCentringList::OnDisable() {
     _springing = false;
     _wasDragging = false;
 }

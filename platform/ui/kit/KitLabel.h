@@ -6,10 +6,10 @@
 
 namespace engine {
 
-class UILabel : public Text {
+class KitLabel : public Text {
 public:
     // Kit labels sit on their widgets without taking the presses meant for them.
-    UILabel();
+    KitLabel();
 };
 
 }  // namespace engine

@@ -1,4 +1,4 @@
-#include "platform/ui/kit/UIPanel.h"
+#include "platform/ui/kit/KitPanel.h"
 
 #include "platform/core/GameObject.h"
 #include "platform/ui/CanvasGroup.h"
@@ -7,18 +7,18 @@
 
 namespace engine {
 
-float UIPanel::alpha() const {
+float KitPanel::alpha() const {
     const CanvasGroup* group = GetComponent<CanvasGroup>();
     return group ? group->alpha() : 1.0f;
 }
 
-void UIPanel::SetAlpha(float alpha) {
+void KitPanel::SetAlpha(float alpha) {
     CanvasGroup* group = GetComponent<CanvasGroup>();
     if (!group) group = gameObject().AddComponent<CanvasGroup>();
     group->SetAlpha(alpha);
 }
 
-Vector2 UIPanel::clipOffset() const {
+Vector2 KitPanel::clipOffset() const {
     const ScrollRect* scroll = GetComponent<ScrollRect>();
     const RectTransform* content = scroll ? scroll->content() : nullptr;
     if (!content) return Vector2::zero();

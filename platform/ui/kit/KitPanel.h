@@ -3,11 +3,11 @@
 // scrolled to. The alpha lives in a CanvasGroup on the same object, so fading a panel fades its
 // labels, images and what the runner counts as visible in one place.
 #include "platform/math/Vector2.h"
-#include "platform/ui/UIBehaviour.h"
+#include "platform/ui/UIBase.h"
 
 namespace engine {
 
-class UIPanel : public UIBehaviour {
+class KitPanel : public UIBase {
 public:
     // 1 until set.
     float alpha() const;

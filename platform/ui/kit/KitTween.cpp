@@ -1,4 +1,4 @@
-#include "platform/ui/kit/UITweener.h"
+#include "platform/ui/kit/KitTween.h"
 
 #include <cmath>
 
@@ -13,51 +13,51 @@ namespace {
 // A zero duration still needs a finite rate: it ends within any frame.
 constexpr float kInstantRate = 1000.0f;
 
-UITweener* gCurrent = nullptr;
+KitTween* gCurrent = nullptr;
 const bool kCurrentReset = StaticState::Register([] { gCurrent = nullptr; });
 }  // namespace
 
-UITweener* UITweener::current() {
+KitTween* KitTween::current() {
     (void)kCurrentReset;
     return gCurrent;
 }
 
-float UITweener::amountPerDelta() const {
+float KitTween::amountPerDelta() const {
     const float rate = duration > 0.0f ? 1.0f / duration : kInstantRate;
     return _forward ? rate : -rate;
 }
 
-void UITweener::SetTweenFactor(float factor) {
+void KitTween::SetTweenFactor(float factor) {
     _factor = Mathf::Clamp01(factor);
     Sample(_factor, false);
 }
 
-void UITweener::Sample(float factor, bool isFinished) {
+void KitTween::Sample(float factor, bool isFinished) {
     float value = EaseValue(method, Mathf::Clamp01(factor));
     if (animationCurve.length() > 0) value = animationCurve.Evaluate(value);
     OnUpdate(value, isFinished);
 }
 
-void UITweener::Restart() {
+void KitTween::Restart() {
     _playFrame = Time::frameCount();
     _waited = 0.0f;
     _delayDone = false;
 }
 
-void UITweener::OnEnable() { Restart(); }
+void KitTween::OnEnable() { Restart(); }
 
-void UITweener::Play(bool forward) {
+void KitTween::Play(bool forward) {
     _forward = forward;
     if (!enabled()) SetEnabled(true);
 }
 
-void UITweener::ResetToBeginning() {
+void KitTween::ResetToBeginning() {
     _factor = _forward ? 0.0f : 1.0f;
     Restart();
     Sample(_factor, false);
 }
 
-void UITweener::Update() {
+void KitTween::Update() {
     if (Time::frameCount() <= _playFrame) return;
     float delta = ignoreTimeScale ? Time::unscaledDeltaTime() : Time::deltaTime();
     if (!_delayDone) {
@@ -70,7 +70,7 @@ void UITweener::Update() {
     Advance(delta);
 }
 
-void UITweener::Advance(float delta) {
+void KitTween::Advance(float delta) {
     _factor += amountPerDelta() * delta;
     switch (style) {
         case Style::Loop:
@@ -91,7 +91,7 @@ void UITweener::Advance(float delta) {
                 Sample(_factor, true);
                 // Disabled before the handlers run, so one of them may play it again.
                 SetEnabled(false);
-                UITweener* previous = gCurrent;
+                KitTween* previous = gCurrent;
                 gCurrent = this;
                 onFinished.Invoke();
                 gCurrent = previous;
@@ -102,15 +102,15 @@ void UITweener::Advance(float delta) {
     Sample(_factor, false);
 }
 
-std::vector<UITweener*> UITweener::FindInGroup(GameObject& root, int group) {
-    std::vector<UITweener*> out;
-    for (UITweener* tweener : root.GetComponentsInChildren<UITweener>(true))
+std::vector<KitTween*> KitTween::FindInGroup(GameObject& root, int group) {
+    std::vector<KitTween*> out;
+    for (KitTween* tweener : root.GetComponentsInChildren<KitTween>(true))
         if (tweener->tweenGroup == group) out.push_back(tweener);
     return out;
 }
 
-void UITweener::PlayGroup(GameObject& root, int group, bool forward) {
-    for (UITweener* tweener : FindInGroup(root, group)) {
+void KitTween::PlayGroup(GameObject& root, int group, bool forward) {
+    for (KitTween* tweener : FindInGroup(root, group)) {
         tweener->_forward = forward;
         tweener->ResetToBeginning();
         tweener->Play(forward);

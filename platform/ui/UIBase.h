@@ -1,15 +1,15 @@
 #pragma once
-// The base of every UI component: a MonoBehaviour that lives on an object with a RectTransform.
+// The base of every UI component: a Behaviour that lives on an object with a RectTransform.
 #include "platform/core/Component.h"
 
 namespace engine {
 
 class RectTransform;
 
-class UIBehaviour : public MonoBehaviour {
+class UIBase : public Behaviour {
 public:
-    UIBehaviour();
-    UIBehaviour(const UIBehaviour& other);
+    UIBase();
+    UIBase(const UIBase& other);
 
     bool IsActive() const { return isActiveAndEnabled(); }
     // Adds one if the builder did not.

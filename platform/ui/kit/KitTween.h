@@ -11,13 +11,13 @@
 #include "platform/core/Component.h"
 #include "platform/math/AnimationCurve.h"
 #include "platform/tween/Ease.h"
-#include "platform/ui/UnityEvent.h"
+#include "platform/core/Event.h"
 
 namespace engine {
 
 class GameObject;
 
-class UITweener : public MonoBehaviour {
+class KitTween : public Behaviour {
 public:
     enum class Style { Once, Loop, PingPong };
     enum class Direction { Reverse = -1, Forward = 1 };
@@ -31,7 +31,7 @@ public:
     int tweenGroup = 0;
     // UI plays on at time scale 0 (a paused game's menus) unless told otherwise.
     bool ignoreTimeScale = true;
-    UnityEvent<> onFinished;
+    Event<> onFinished;
 
     // Where play stands, 0 at `from` and 1 at `to`. Setting it clamps and shows the value at once.
     float tweenFactor() const { return _factor; }
@@ -54,9 +54,9 @@ public:
     void Sample(float factor, bool isFinished);
 
     // The tweener whose onFinished is being raised, or null.
-    static UITweener* current();
+    static KitTween* current();
     // Tweeners of a group at or below root, inactive ones included, in hierarchy order.
-    static std::vector<UITweener*> FindInGroup(GameObject& root, int group);
+    static std::vector<KitTween*> FindInGroup(GameObject& root, int group);
     // Resets every tweener of the group at or below root to its beginning and plays it.
     static void PlayGroup(GameObject& root, int group, bool forward = true);
 

@@ -11,7 +11,7 @@
 #include "platform/core/Component.h"
 #include "platform/core/Object.h"
 #include "platform/math/Vector2.h"
-#include "platform/ui/UnityEvent.h"
+#include "platform/core/Event.h"
 
 namespace engine {
 
@@ -19,13 +19,13 @@ class GameObject;
 class ScrollRect;
 class Transform;
 
-class UICenterOnChild : public MonoBehaviour {
+class KitCentringList : public Behaviour {
 public:
     // How quickly the content closes on its target, per second (the share left after t seconds is
     // e^(-springStrength * t)).
     float springStrength = 8.0f;
-    UnityEvent<GameObject&> onCenter;
-    UnityEvent<> onFinished;
+    Event<GameObject&> onCenter;
+    Event<> onFinished;
 
     // The one set, or the nearest above this object.
     ScrollRect* scrollView() const;

@@ -7,8 +7,8 @@
 #include "platform/render/SpriteRenderer.h"
 #include "platform/ui/TextMesh.h"
 #include "platform/ui/kit/TweenComponents.h"
-#include "platform/ui/kit/UILabel.h"
-#include "platform/ui/kit/UIPanel.h"
+#include "platform/ui/kit/KitLabel.h"
+#include "platform/ui/kit/KitPanel.h"
 
 using namespace engine;
 
@@ -23,11 +23,11 @@ void Frames(int count) {
 
 // A one-second scale tween from 0 to 4, counting its finishes.
 struct Grow {
-    TweenScale* tween;
+    KitScaleTween* tween;
     int finished = 0;
 
-    explicit Grow(UITweener::Style style = UITweener::Style::Once) {
-        tween = GameObject::Create("Grow")->AddComponent<TweenScale>();
+    explicit Grow(KitTween::Style style = KitTween::Style::Once) {
+        tween = GameObject::Create("Grow")->AddComponent<KitScaleTween>();
         tween->from = Vector3::zero();
         tween->to = Vector3(4, 4, 4);
         tween->style = style;
@@ -38,19 +38,19 @@ struct Grow {
 
 }  // namespace
 
-using UITweenerTest = UITest;
+using KitTweenTest = UITest;
 
-TEST_F(UITweenerTest, StylesEndWrapOrTurnRound) {
+TEST_F(KitTweenTest, StylesEndWrapOrTurnRound) {
     struct Case {
-        UITweener::Style style;
+        KitTween::Style style;
         std::vector<float> factors;  // after each frame
         bool enabledAfter;
         int finished;
     };
     const Case cases[] = {
-        {UITweener::Style::Once, {0.25f, 0.5f, 0.75f, 1.0f, 1.0f, 1.0f}, false, 1},
-        {UITweener::Style::Loop, {0.25f, 0.5f, 0.75f, 1.0f, 0.25f, 0.5f}, true, 0},
-        {UITweener::Style::PingPong, {0.25f, 0.5f, 0.75f, 1.0f, 0.75f, 0.5f}, true, 0},
+        {KitTween::Style::Once, {0.25f, 0.5f, 0.75f, 1.0f, 1.0f, 1.0f}, false, 1},
+        {KitTween::Style::Loop, {0.25f, 0.5f, 0.75f, 1.0f, 0.25f, 0.5f}, true, 0},
+        {KitTween::Style::PingPong, {0.25f, 0.5f, 0.75f, 1.0f, 0.75f, 0.5f}, true, 0},
     };
     for (const Case& c : cases) {
         Engine::Reset();
@@ -66,18 +66,18 @@ TEST_F(UITweenerTest, StylesEndWrapOrTurnRound) {
     }
 }
 
-TEST_F(UITweenerTest, PingPongReversesAndAFrameLongerThanAPeriodLandsRight) {
-    Grow grow(UITweener::Style::PingPong);
+TEST_F(KitTweenTest, PingPongReversesAndAFrameLongerThanAPeriodLandsRight) {
+    Grow grow(KitTween::Style::PingPong);
     Frames(5);
-    EXPECT_EQ(grow.tween->direction(), UITweener::Direction::Reverse);
+    EXPECT_EQ(grow.tween->direction(), KitTween::Direction::Reverse);
     EXPECT_LT(grow.tween->amountPerDelta(), 0.0f);
     // 1.25 s on, unfolded from 0.75 going back: down to 0, up to 1, back down to 0.5.
     Engine::Frame(2.25f);
     EXPECT_FLOAT_EQ(grow.tween->tweenFactor(), 0.5f);
-    EXPECT_EQ(grow.tween->direction(), UITweener::Direction::Reverse);
+    EXPECT_EQ(grow.tween->direction(), KitTween::Direction::Reverse);
 }
 
-TEST_F(UITweenerTest, DelayHoldsTheTargetAndItsRemainderCountsAsPlay) {
+TEST_F(KitTweenTest, DelayHoldsTheTargetAndItsRemainderCountsAsPlay) {
     Grow grow;
     grow.tween->delay = 0.4f;
     grow.tween->transform().SetLocalScale(Vector3(9, 9, 9));
@@ -90,7 +90,7 @@ TEST_F(UITweenerTest, DelayHoldsTheTargetAndItsRemainderCountsAsPlay) {
     EXPECT_FLOAT_EQ(grow.x(), 4.0f);
 }
 
-TEST_F(UITweenerTest, AtTimeScaleZeroOnlyTweensThatIgnoreItPlay) {
+TEST_F(KitTweenTest, AtTimeScaleZeroOnlyTweensThatIgnoreItPlay) {
     Grow unscaled;
     Grow scaled;
     scaled.tween->ignoreTimeScale = false;
@@ -105,7 +105,7 @@ TEST_F(UITweenerTest, AtTimeScaleZeroOnlyTweensThatIgnoreItPlay) {
     EXPECT_FLOAT_EQ(scaled.tween->tweenFactor(), 0.25f);
 }
 
-TEST_F(UITweenerTest, ReversePlayResetAndReplay) {
+TEST_F(KitTweenTest, ReversePlayResetAndReplay) {
     Grow grow;
     Frames(2);
     grow.tween->PlayReverse();
@@ -136,11 +136,11 @@ TEST_F(UITweenerTest, ReversePlayResetAndReplay) {
     EXPECT_FLOAT_EQ(grow.x(), 4.0f);
 }
 
-TEST_F(UITweenerTest, FinishedHandlerSeesItsTweenerAndMayPlayItAgain) {
+TEST_F(KitTweenTest, FinishedHandlerSeesItsTweenAndMayPlayItAgain) {
     Grow grow;
-    UITweener* seen = nullptr;
+    KitTween* seen = nullptr;
     grow.tween->onFinished.AddListener([&] {
-        seen = UITweener::current();
+        seen = KitTween::current();
         if (grow.finished == 1) grow.tween->PlayReverse();
     });
     Frames(4);
@@ -149,10 +149,10 @@ TEST_F(UITweenerTest, FinishedHandlerSeesItsTweenerAndMayPlayItAgain) {
     Frames(4);
     EXPECT_EQ(grow.finished, 2);
     EXPECT_FLOAT_EQ(grow.x(), 0.0f);
-    EXPECT_EQ(UITweener::current(), nullptr);
+    EXPECT_EQ(KitTween::current(), nullptr);
 }
 
-TEST_F(UITweenerTest, EaseAndCurveShapeTheFactor) {
+TEST_F(KitTweenTest, EaseAndCurveShapeTheFactor) {
     Grow grow;
     grow.tween->method = Ease::InQuad;
     grow.tween->animationCurve = AnimationCurve::Linear(0, 0, 1, 0.5f);
@@ -160,22 +160,22 @@ TEST_F(UITweenerTest, EaseAndCurveShapeTheFactor) {
     EXPECT_FLOAT_EQ(grow.x(), 4.0f * 0.25f * 0.5f);
 }
 
-TEST_F(UITweenerTest, PlayGroupRestartsOnlyThatGroupInHierarchyOrder) {
+TEST_F(KitTweenTest, PlayGroupRestartsOnlyThatGroupInHierarchyOrder) {
     GameObject* flower = GameObject::Create("flower");
-    auto* stem = GameObject::Create("stem", &flower->transform())->AddComponent<TweenScale>();
+    auto* stem = GameObject::Create("stem", &flower->transform())->AddComponent<KitScaleTween>();
     GameObject* petal = GameObject::Create("petal", &flower->transform());
-    auto* fade = petal->AddComponent<TweenAlpha>();
-    auto* sway = GameObject::Create("leaf", &flower->transform())->AddComponent<TweenPosition>();
+    auto* fade = petal->AddComponent<KitAlphaTween>();
+    auto* sway = GameObject::Create("leaf", &flower->transform())->AddComponent<KitPositionTween>();
     stem->tweenGroup = fade->tweenGroup = 1;
     sway->tweenGroup = 2;
-    for (UITweener* t : std::vector<UITweener*>{stem, fade, sway}) {
+    for (KitTween* t : std::vector<KitTween*>{stem, fade, sway}) {
         t->SetTweenFactor(1.0f);
         t->SetEnabled(false);
     }
     petal->SetActive(false);
 
-    EXPECT_EQ(UITweener::FindInGroup(*flower, 1), (std::vector<UITweener*>{stem, fade}));
-    UITweener::PlayGroup(*flower, 1);
+    EXPECT_EQ(KitTween::FindInGroup(*flower, 1), (std::vector<KitTween*>{stem, fade}));
+    KitTween::PlayGroup(*flower, 1);
     EXPECT_TRUE(stem->enabled());
     EXPECT_TRUE(fade->enabled());
     EXPECT_FLOAT_EQ(stem->tweenFactor(), 0.0f);
@@ -183,14 +183,14 @@ TEST_F(UITweenerTest, PlayGroupRestartsOnlyThatGroupInHierarchyOrder) {
     EXPECT_FLOAT_EQ(sway->tweenFactor(), 1.0f);
 }
 
-TEST_F(UITweenerTest, ColourAndAlphaReachWhateverDrawsOnTheObject) {
+TEST_F(KitTweenTest, ColourAndAlphaReachWhateverDrawsOnTheObject) {
     Canvas* canvas = MakeCanvas();
-    auto* label = Box("Gold", *canvas, {270, 480}, {200, 40})->AddComponent<UILabel>();
+    auto* label = Box("Gold", *canvas, {270, 480}, {200, 40})->AddComponent<KitLabel>();
     auto* sprite = GameObject::Create("sponge")->AddComponent<SpriteRenderer>();
     auto* mesh = GameObject::Create("score")->AddComponent<TextMesh>();
     const Color to(0.2f, 0.4f, 0.6f, 1);
     for (Component* target : std::vector<Component*>{label, sprite, mesh}) {
-        auto* tween = target->gameObject().AddComponent<TweenColor>();
+        auto* tween = target->gameObject().AddComponent<KitColorTween>();
         tween->from = tween->value();
         tween->to = to;
     }
@@ -202,12 +202,12 @@ TEST_F(UITweenerTest, ColourAndAlphaReachWhateverDrawsOnTheObject) {
     // A panel fades its whole subtree, so the label drops out of what a player can see.
     GameObject* screen = Box("Screen", *canvas, {270, 480}, {540, 960});
     label->transform().SetParent(&screen->transform(), true);
-    screen->AddComponent<UIPanel>();
-    auto* fadeOut = screen->AddComponent<TweenAlpha>();
+    screen->AddComponent<KitPanel>();
+    auto* fadeOut = screen->AddComponent<KitAlphaTween>();
     fadeOut->to = 0.0f;
     label->SetText("120");
     Frames(2);
-    EXPECT_FLOAT_EQ(screen->GetComponent<UIPanel>()->alpha(), 0.5f);
+    EXPECT_FLOAT_EQ(screen->GetComponent<KitPanel>()->alpha(), 0.5f);
     EXPECT_FLOAT_EQ(label->color().a, 1.0f);
     EXPECT_EQ(UI::VisibleTexts(), std::vector<std::string>{"120"});
     Frames(2);
