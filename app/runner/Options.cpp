@@ -28,7 +28,8 @@ const char* HelpText() {
 
 Usage: skorvelrise [options]
 
-  --headless              run without a window, at a fixed frame time, deterministic for a seed
+  --headless              run without a window, at a fixed frame time, deterministic for a seed;
+                          without a script it runs until Ctrl+C or SIGTERM, which save and stop it
   --script FILE           drive the app from a script ("-" reads standard input)
   --trace FILE            write one JSON object per line for everything a tester would watch
   --data-dir DIR          preferences, files and logs (default: the XDG data folder; headless: a
@@ -44,7 +45,7 @@ Usage: skorvelrise [options]
   --ad-seconds S          how long a shown test ad lasts (default 1)
   --remote-settings FILE  remote setting values
   --net real|local        local (default): only served URLs answer
-  --screenshot FILE       write a PNG of the window after --after seconds
+  --screenshot FILE       write a PNG of the window after --after seconds, then quit (not headless)
   --after SECONDS
   --help                  this text
 
@@ -143,6 +144,10 @@ std::optional<Options> ParseOptions(int argc, char** argv, std::string& error) {
             error = "unknown option '" + std::string(arg) + "' (see --help)";
             return std::nullopt;
         }
+    }
+    if (o.headless && !o.screenshot.empty()) {
+        error = "--screenshot needs the window, and --headless has none: drop --headless (under Xvfb: xvfb-run -a)";
+        return std::nullopt;
     }
     return o;
 }

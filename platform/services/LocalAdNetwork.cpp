@@ -1,5 +1,6 @@
 #include "platform/services/LocalAdNetwork.h"
 
+#include <cstdio>
 #include <exception>
 
 #include <nlohmann/json.hpp>
@@ -18,6 +19,22 @@ void TraceAd(std::string_view op, AdFormat format, const std::string& unitId,
     nlohmann::ordered_json f{{"op", op}, {"format", AdFormatName(format)}, {"unit", TraceText(unitId)}};
     if (extra.is_object()) f.update(extra);
     Trace::Emit("ad", f);
+}
+
+// Only what the request says: a plain request traces nothing extra.
+nlohmann::ordered_json RequestFields(const AdRequest& r) {
+    nlohmann::ordered_json f = nlohmann::ordered_json::object();
+    if (!r.testDevices.empty()) f["testDevices"] = r.testDevices;
+    if (!r.keywords.empty()) f["keywords"] = r.keywords;
+    if (r.gender != AdRequest::Gender::Unknown) f["gender"] = r.gender == AdRequest::Gender::Male ? "male" : "female";
+    if (r.birthYear && r.birthMonth && r.birthDay) {
+        char date[16];
+        std::snprintf(date, sizeof date, "%04d-%02d-%02d", *r.birthYear, *r.birthMonth, *r.birthDay);
+        f["birthday"] = date;
+    }
+    if (r.childDirected) f["childDirected"] = *r.childDirected;
+    for (const auto& [key, value] : r.extras) f["extras"][TraceText(key)] = TraceText(value);
+    return f;
 }
 
 const char* PositionName(BannerPosition position) {
@@ -46,6 +63,11 @@ void LocalAdNetwork::Initialize(const std::string& appId, std::function<void()> 
         Trace::Emit("ad", {{"op", "initialize"}, {"result", "ok"}});
         if (done) done();
     });
+}
+
+void LocalAdNetwork::StartMediation(const std::string& adapter) {
+    calls.push_back("StartMediation(" + adapter + ")");
+    Trace::Emit("ad", {{"op", "mediation"}, {"adapter", TraceText(adapter)}, {"result", "started"}});
 }
 
 void LocalAdNetwork::LoadBanner(const std::string& unitId, BannerPosition position) {
@@ -94,9 +116,9 @@ LocalAdNetwork::Slot& LocalAdNetwork::SlotOf(AdFormat format) {
     return _rewarded;
 }
 
-void LocalAdNetwork::LoadInterstitial(const std::string& unitId) {
+void LocalAdNetwork::LoadInterstitial(const std::string& unitId, const AdRequest& request) {
     calls.push_back("LoadInterstitial(" + unitId + ")");
-    Load(AdFormat::Interstitial, unitId);
+    Load(AdFormat::Interstitial, unitId, request);
 }
 
 void LocalAdNetwork::LoadRewarded(const std::string& unitId) {
@@ -104,12 +126,14 @@ void LocalAdNetwork::LoadRewarded(const std::string& unitId) {
     Load(AdFormat::Rewarded, unitId);
 }
 
-void LocalAdNetwork::Load(AdFormat format, const std::string& unitId) {
+void LocalAdNetwork::Load(AdFormat format, const std::string& unitId, const AdRequest& request) {
     Slot& slot = SlotOf(format);
     ServiceQueue::Cancel(slot.pendingLoad);
     slot.unitId = unitId;
     slot.loaded = false;
-    TraceAd("load", format, unitId, {{"result", "requested"}});
+    nlohmann::ordered_json fields{{"result", "requested"}};
+    if (auto asked = RequestFields(request); !asked.empty()) fields["request"] = std::move(asked);
+    TraceAd("load", format, unitId, std::move(fields));
     slot.pendingLoad = ServiceQueue::Post([this, format] { CompleteLoad(format); }, _loadDelay);
 }
 

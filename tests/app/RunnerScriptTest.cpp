@@ -75,6 +75,17 @@ TEST(RunnerScript, LinesSplitIntoWordsAndKeepTheirRest) {
     EXPECT_EQ(lines[1].Rest(2), "TOUCH TO CONTINUE!");
 }
 
+TEST(RunnerScript, LinesOfOnlyBlanksOfAnyKindAreSkipped) {
+    std::istringstream in("\f\n\v\n \t\f\v\r\nwait\f0.1\n");
+    const auto lines = skorvel::ReadScript(in);
+    ASSERT_EQ(lines.size(), 1u);
+    EXPECT_EQ(lines[0].number, 4);
+    EXPECT_THAT(lines[0].words, ::testing::ElementsAre("wait", "0.1"));
+    EXPECT_EQ(lines[0].Rest(1), "0.1");
+    const RunResult r = RunScript("\f\n\v\nexpect scene TestMenu\n", "blank.txt");
+    EXPECT_EQ(r.status, 0) << r.output;
+}
+
 TEST(RunnerOptions, BadValuesAreRefusedWithAMessage) {
     struct Case {
         std::vector<const char*> args;

@@ -14,7 +14,6 @@
 #include "games/waterball/EventDispatcher.h"
 #include "games/waterball/PlayView.h"
 #include "games/waterball/WaterBallHooks.h"
-#include "games/zib/GameScript.h"
 #include "games/zib/ZibHooks.h"
 #include "platform/core/Debug.h"
 #include "platform/core/GameObject.h"
@@ -95,9 +94,6 @@ void StandInScene(const std::string& scene, int index) {
                                                                          : "StandIn: no event bus");
                 game->AddComponent<skorvel::waterball::PlayView>();
                 break;
-            case MainAll::_PlayZib:
-                game->AddComponent<skorvel::zib::GameScript>();
-                break;
             case MainAll::_PlayMerger13:
                 game->AddComponent<skorvel::merger13::SkillController>();
                 break;
@@ -118,7 +114,7 @@ void RegisterApp() {
     skorvel::coilrun::RegisterCoilrunHooks();
     skorvel::merger13::RegisterMerger13Hooks();
     skorvel::balldown::RegisterBallDown();
-    for (int index : {MainAll::_PlaySkorvel, MainAll::_PlayFireBall, MainAll::_PlayBuilding2048})
+    for (int index : {MainAll::_PlaySkorvel, MainAll::_PlayFireBall, MainAll::_PlayZib, MainAll::_PlayBuilding2048})
         RegisterStandInTargetHooks(index);
     TraceEveryHook();
 

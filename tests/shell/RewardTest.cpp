@@ -11,7 +11,6 @@
 #include "games/merger13/SkillController.h"
 #include "games/waterball/PlayView.h"
 #include "games/waterball/WaterBallHooks.h"
-#include "games/zib/GameScript.h"
 #include "games/zib/ZibHooks.h"
 #include "platform/core/Time.h"
 #include "shell/MainAll.h"
@@ -52,7 +51,6 @@ TEST_F(Reward, ReachesTheRewardTargetOfTheGameNamedByTheIndex) {
     auto* ui = Target()->AddComponent<skorvel::balldown::UIProc>();
     ui->m_game = ui->gameObject().AddComponent<skorvel::balldown::BallDownGame>();
     auto* view = Target()->AddComponent<skorvel::waterball::PlayView>();
-    auto* zib = Target()->AddComponent<skorvel::zib::GameScript>();
     auto* coil = Target()->AddComponent<skorvel::coilrun::ContinueManager>();
     int continued = 0;
     skorvel::coilrun::ContinueManager::onContinue.Add([&] { ++continued; });
@@ -63,9 +61,6 @@ TEST_F(Reward, ReachesTheRewardTargetOfTheGameNamedByTheIndex) {
     MainAll::_indexGame = MainAll::_PlayWater;
     WatchVideo(true);
     EXPECT_TRUE(view->isPrompting);
-    MainAll::_indexGame = MainAll::_PlayZib;
-    WatchVideo(true);
-    EXPECT_TRUE(zib->reviveUsed);
     MainAll::_indexGame = MainAll::_PlaySnake;
     WatchVideo(true);
     EXPECT_EQ(coil->continuesUsed, 1);
