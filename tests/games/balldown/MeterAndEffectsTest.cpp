@@ -123,7 +123,9 @@ TEST_F(EffectsTest, AnEffectThatLetsTheNextRunGoesAlongsideIt) {
     for (int i = 0; i < 40; ++i) {
         Step();
         shown.insert(text->text());
-        if (i == 3) EXPECT_GT(target->transform().localPosition().y, 0.0f);  // moving already
+        if (i == 3) {
+            EXPECT_GT(target->transform().localPosition().y, 0.0f);  // moving already
+        }
     }
     EXPECT_EQ(text->text(), "7");
     for (const std::string& s : shown) EXPECT_TRUE(s.size() == 1 && s[0] >= '0' && s[0] <= '7') << s;
