@@ -18,7 +18,7 @@ void RegisterGames() {
     game::RegisterSkorvel();
     waterball::RegisterWaterBallHooks();
     zib::RegisterZibHooks();
-    coilrun::RegisterCoilrunHooks();
+    coilrun::RegisterCoilrun();
     merger13::RegisterMerger13Hooks();
     balldown::RegisterBallDown();
     // The keys of the games not built yet; each moves to its game's registration when it lands.

@@ -8,7 +8,7 @@
 #include "app/runner/App.h"
 #include "games/balldown/Register.h"
 #include "games/coilrun/CoilrunHooks.h"
-#include "games/coilrun/ContinueManager.h"
+#include "games/coilrun/framework/ContinueManager.h"
 #include "games/merger13/Merger13Hooks.h"
 #include "games/merger13/SkillController.h"
 #include "games/waterball/EventDispatcher.h"
@@ -98,7 +98,7 @@ void StandInScene(const std::string& scene, int index) {
                 game->AddComponent<skorvel::merger13::SkillController>();
                 break;
             case MainAll::_PlaySnake:
-                game->AddComponent<skorvel::coilrun::ContinueManager>();
+                game->AddComponent<skorvel::GameFramework::SimpleGame::ContinueManager>();
                 break;
             default:
                 game->AddComponent<StandInTarget>()->index = index;
