@@ -312,7 +312,8 @@ int RunApp(const Options& options, const std::function<void()>& registerScenes) 
     } else {
         engine::Clock::UseSimulated(start, offset);
     }
-    engine::Screen::SetInitialResolution(options.screenWidth, options.screenHeight);
+    const ScreenSize phone = PhoneScreen(options.screenWidth, options.screenHeight);
+    engine::Screen::SetInitialResolution(phone.width, phone.height);
     engine::Screen::SetDpi(options.dpi);
 
     // Outside services: the local ones, with the runner's settings.

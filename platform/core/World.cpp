@@ -45,12 +45,12 @@ World& World::Get() {
 }
 
 World::World() {
-    _active = std::make_unique<SceneData>();
+    _active = std::make_shared<SceneData>();
     _active->name = "Untitled";
-    _persistent = std::make_unique<SceneData>();
+    _persistent = std::make_shared<SceneData>();
     _persistent->name = "DontDestroyOnLoad";
     _persistent->kind = SceneKind::Persistent;
-    _templates = std::make_unique<SceneData>();
+    _templates = std::make_shared<SceneData>();
     _templates->name = "Templates";
     _templates->kind = SceneKind::Templates;
 }

@@ -16,7 +16,9 @@ namespace engine {
 
 enum class SceneKind { Regular, Persistent, Templates };
 
-struct SceneData {
+// Shared with the Scene handles that name it, so a handle to an unloaded scene stays readable and
+// the scene's memory goes with its last handle.
+struct SceneData : std::enable_shared_from_this<SceneData> {
     std::string name;
     int buildIndex = -1;
     SceneKind kind = SceneKind::Regular;
@@ -91,9 +93,9 @@ private:
     template <class Fn>
     void ForEachStarted(uint8_t mask, Fn fn);
 
-    std::unique_ptr<SceneData> _active;
-    std::unique_ptr<SceneData> _persistent;
-    std::unique_ptr<SceneData> _templates;
+    std::shared_ptr<SceneData> _active;
+    std::shared_ptr<SceneData> _persistent;
+    std::shared_ptr<SceneData> _templates;
     SceneData* _buildTarget = nullptr;
     SceneData* _unloading = nullptr;  // new objects join the scene being unloaded
     int _buildDepth = 0;

@@ -8,6 +8,7 @@
 #include "platform/core/Debug.h"
 #include "platform/core/Trace.h"
 #include "platform/services/TraceText.h"
+#include "platform/services/RecentRecords.h"
 
 namespace engine {
 
@@ -56,7 +57,7 @@ const char* AdFormatName(AdFormat format) {
 }
 
 void LocalAdNetwork::Initialize(const std::string& appId, std::function<void()> onInitialized) {
-    calls.push_back("Initialize");
+    detail::Record(calls, "Initialize");
     Trace::Emit("ad", {{"op", "initialize"}, {"app", TraceText(appId)}, {"result", "requested"}});
     ServiceQueue::Post([this, done = std::move(onInitialized)] {
         _initialized = true;
@@ -66,12 +67,12 @@ void LocalAdNetwork::Initialize(const std::string& appId, std::function<void()> 
 }
 
 void LocalAdNetwork::StartMediation(const std::string& adapter) {
-    calls.push_back("StartMediation(" + adapter + ")");
+    detail::Record(calls, "StartMediation(" + adapter + ")");
     Trace::Emit("ad", {{"op", "mediation"}, {"adapter", TraceText(adapter)}, {"result", "started"}});
 }
 
 void LocalAdNetwork::LoadBanner(const std::string& unitId, BannerPosition position) {
-    calls.push_back("LoadBanner(" + unitId + "," + PositionName(position) + ")");
+    detail::Record(calls, "LoadBanner(" + unitId + "," + PositionName(position) + ")");
     _banner.exists = true;
     _banner.position = position;
     // A network's banner view shows itself once loaded unless it is hidden.
@@ -80,7 +81,7 @@ void LocalAdNetwork::LoadBanner(const std::string& unitId, BannerPosition positi
 }
 
 void LocalAdNetwork::ShowBanner() {
-    calls.push_back("ShowBanner");
+    detail::Record(calls, "ShowBanner");
     if (!_banner.exists) {
         Debug::Log("Ads: ShowBanner with no banner loaded.");
         return;
@@ -90,14 +91,14 @@ void LocalAdNetwork::ShowBanner() {
 }
 
 void LocalAdNetwork::HideBanner() {
-    calls.push_back("HideBanner");
+    detail::Record(calls, "HideBanner");
     if (!_banner.exists) return;
     _banner.shown = false;
     TraceAd("hide", AdFormat::Banner, _banner.unitId);
 }
 
 void LocalAdNetwork::DestroyBanner() {
-    calls.push_back("DestroyBanner");
+    detail::Record(calls, "DestroyBanner");
     if (!_banner.exists) return;
     ServiceQueue::Cancel(_banner.pendingLoad);
     TraceAd("destroy", AdFormat::Banner, _banner.unitId);
@@ -117,12 +118,12 @@ LocalAdNetwork::Slot& LocalAdNetwork::SlotOf(AdFormat format) {
 }
 
 void LocalAdNetwork::LoadInterstitial(const std::string& unitId, const AdRequest& request) {
-    calls.push_back("LoadInterstitial(" + unitId + ")");
+    detail::Record(calls, "LoadInterstitial(" + unitId + ")");
     Load(AdFormat::Interstitial, unitId, request);
 }
 
 void LocalAdNetwork::LoadRewarded(const std::string& unitId) {
-    calls.push_back("LoadRewarded(" + unitId + ")");
+    detail::Record(calls, "LoadRewarded(" + unitId + ")");
     Load(AdFormat::Rewarded, unitId);
 }
 
@@ -172,7 +173,7 @@ void LocalAdNetwork::CompleteLoad(AdFormat format) {
 }
 
 bool LocalAdNetwork::Show(AdFormat format) {
-    calls.push_back(format == AdFormat::Interstitial ? "ShowInterstitial" : "ShowRewarded");
+    detail::Record(calls, format == AdFormat::Interstitial ? "ShowInterstitial" : "ShowRewarded");
     Slot& slot = SlotOf(format);
     if (_showing) {
         Debug::Log(std::string("Ads: cannot show the ") + AdFormatName(format) +
@@ -200,7 +201,7 @@ bool LocalAdNetwork::Show(AdFormat format) {
 }
 
 void LocalAdNetwork::CloseShownAd() {
-    calls.push_back("CloseShownAd");
+    detail::Record(calls, "CloseShownAd");
     if (!_showing) return;
     ServiceQueue::Cancel(_showEnd);
     _showEnd = ServiceQueue::Post([this] { EndShow(false); });

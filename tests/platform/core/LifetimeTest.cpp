@@ -1,6 +1,8 @@
 // Destruction timing, lookups of marked objects, unloads and the application callbacks.
 #include <gmock/gmock.h>
 
+#include <malloc.h>
+
 #include <functional>
 #include <utility>
 
@@ -243,6 +245,38 @@ TEST_F(Lifetime, FixedStepsCountAccumulatedScaledTimeUpToTheCap) {
     EXPECT_EQ(FixedSteps(), 334);
     Engine::Frame(0.0f);
     EXPECT_LE(FixedSteps(), 1);
+}
+
+}  // namespace
+
+namespace {
+
+// What a scene visit leaves behind once it is unloaded: nothing that adds up over visits.
+TEST_F(Lifetime, SceneVisitsLeaveTheHeapFlatAndOldSceneHandlesReadable) {
+    SceneManager::Register("Crowd", [] {
+        for (int i = 0; i < 300; ++i) Make("Extra" + std::to_string(i));
+    });
+    SceneManager::Register("Empty", [] {});
+    const auto visit = [](int times) {
+        for (int i = 0; i < times; ++i) {
+            SceneManager::LoadScene("Crowd");
+            Step();
+            SceneManager::LoadScene("Empty");
+            Step();
+        }
+    };
+    SceneManager::LoadScene("Crowd");
+    Step();
+    const Scene first = SceneManager::GetActiveScene();
+    visit(10);
+    CallLog::Clear();
+    const size_t before = mallinfo2().uordblks;
+    visit(100);
+    CallLog::Clear();
+    const size_t after = mallinfo2().uordblks;
+    EXPECT_LT(after, before + 16 * 1024) << "heap in use grew by " << (after - before) << " bytes over 100 visits";
+    EXPECT_EQ(first.name(), "Crowd");
+    EXPECT_FALSE(first.isLoaded());
 }
 
 }  // namespace
