@@ -163,6 +163,34 @@ TEST_F(WindowApp, AHouseAdIconThatArrivesAfterTheFirstFrameIsDrawn) {
     EXPECT_GT(drawn, 60 * 60) << "the hub's widget shows the downloaded icon";
 }
 
+TEST_F(WindowApp, AShownTestAdCoversTheScreenSayingWhatItIsUntilItEnds) {
+    NEED_DISPLAY();
+    if (!fs::exists(HUB_APP)) GTEST_SKIP() << HUB_APP << " is not built";
+    std::ofstream(dir / "ad.txt") << "wait 9.5\n"
+                                     "press MyAdsPanel.SetActive\n"
+                                     "tap AdsVideo\n"
+                                     "wait 0.5\n"
+                                     "screenshot ad.png\n"
+                                     "wait 3\n"
+                                     "screenshot after.png\n"
+                                     "quit\n";
+    const AppRun r = App("--ad-seconds 3 --script ad.txt", "SDL_AUDIODRIVER=dummy", HUB_APP);
+    ASSERT_EQ(r.status, 0) << r.output;
+    const auto covered = [](const engine::PixelBuffer& p) {
+        int n = 0;
+        for (const engine::Color32& c : p.pixels) n += Near(c, engine::Color32(13, 15, 23, 255), 4) ? 1 : 0;
+        return static_cast<double>(n) / static_cast<double>(p.pixels.size());
+    };
+    const auto ad = Png("ad.png");
+    const auto after = Png("after.png");
+    ASSERT_TRUE(ad && after);
+    EXPECT_GT(covered(*ad), 0.9);
+    // Its two lines of text are written on it.
+    EXPECT_LT(covered(*ad), 0.995);
+    EXPECT_LT(covered(*after), 0.5);
+    EXPECT_GE(Find(r.trace, {"\"kind\":\"ad\"", "\"op\":\"close\"", "rewarded"}), 0);
+}
+
 TEST_F(WindowApp, ScreenshotOptionWritesTheScreenAfterTheGivenTimeAndQuits) {
     NEED_DISPLAY();
     struct Case {
