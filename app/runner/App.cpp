@@ -264,6 +264,8 @@ int RunApp(const Options& options, const std::function<void()>& registerScenes) 
             std::fprintf(stderr, "skorvelrise: no display found (%s); run with --headless (see --help)\n", why.c_str());
             return 2;
         }
+        if (!window->hasAudio() && !window->audioError().empty())
+            std::fprintf(stderr, "skorvelrise: no sound device (%s); the app plays silent\n", window->audioError().c_str());
     }
 
     std::unique_ptr<TraceFile> trace;

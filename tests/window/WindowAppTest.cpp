@@ -4,6 +4,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <array>
 #include <cstdio>
 #include <filesystem>
@@ -214,6 +215,16 @@ TEST_F(WindowApp, ScreenshotOptionWritesTheScreenAfterTheGivenTimeAndQuits) {
         // A screenshot run ends like a closed app: quit callbacks ran and the store was flushed.
         EXPECT_EQ(Find(r.trace, {"\"kind\":\"log\"", "\"error\""}), -1) << r.output;
     }
+}
+
+TEST_F(WindowApp, WithoutASoundDeviceTheAppSaysSoInOneLine) {
+    NEED_DISPLAY();
+    std::ofstream(dir / "quiet.txt") << "wait 0.2\nquit\n";
+    const AppRun r = App("--script quiet.txt", "SDL_AUDIODRIVER=alsa ALSA_CARD=no-such-card");
+    ASSERT_EQ(r.status, 0) << r.output;
+    if (r.output.empty()) GTEST_SKIP() << "this machine found a sound device all the same";
+    EXPECT_THAT(r.output, ::testing::StartsWith("skorvelrise: no sound device ("));
+    EXPECT_EQ(std::count(r.output.begin(), r.output.end(), '\n'), 1) << r.output;
 }
 
 TEST_F(WindowApp, WithoutADisplayTheAppSaysSoAndStops) {
