@@ -412,5 +412,23 @@ TEST_F(Contacts, DisabledBehavioursHearContactsButObjectsMarkedForDestroyDoNot) 
     EXPECT_EQ(ContactLog::Events().size(), before);
 }
 
+
+TEST_F(Contacts, ContactCallbacksRunAsTheirReceiver) {
+    struct Probe : Behaviour {
+        std::vector<Object*> seen;
+        void OnTriggerEnter(Collider&) override { seen.push_back(Engine::currentComponent()); }
+        void OnTriggerExit(Collider&) override { seen.push_back(Engine::currentComponent()); }
+    };
+    Box("Zone", {0, 0, 0}, {2, 2, 2}, Motion::Static, true)->SetIsTrigger(true);
+    SphereCollider* ball = Ball("Ball", {-3, 0, 0}, 0.25f, Motion::Dynamic, true);
+    BodyOf(ball)->SetUseGravity(false);
+    BodyOf(ball)->SetVelocity({5, 0, 0});
+    Probe* probe = ball->gameObject().AddComponent<Probe>();
+    Step(75);
+    ASSERT_EQ(probe->seen.size(), 2u);
+    EXPECT_EQ(probe->seen[0], probe);
+    EXPECT_EQ(probe->seen[1], probe);
+}
+
 }  // namespace
 }  // namespace engine::testing3d
