@@ -19,6 +19,13 @@ const std::filesystem::path& Folder() {
     static const std::filesystem::path folder = [] {
         std::string pattern = (std::filesystem::temp_directory_path() / "prefs-fuzz-XXXXXX").string();
         if (!mkdtemp(pattern.data())) std::abort();
+        // A plain buffer: the handler runs after the statics are gone.
+        static char made[4096];
+        pattern.copy(made, sizeof made - 1);
+        std::atexit([] {
+            std::error_code ignored;
+            std::filesystem::remove_all(made, ignored);
+        });
         return std::filesystem::path(pattern);
     }();
     return folder;
