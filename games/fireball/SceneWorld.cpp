@@ -206,12 +206,13 @@ Base* BuildBase(int index, Transform* parent, const Materials& m) {
     base->TankPos = &Group("TankPos", t, kTankPoint)->transform();
     base->MiddlePos = &Group("MiddlePos", t, kMiddlePoint)->transform();
 
-    // The catch in front of the tower, at the height the balls fly.
-    GameObject* catcher = Group("StaticCollider", t, {0.0f, 0.75f, kStackPoint.z - 1.25f});
+    // The catch in front of the tower, at the height the balls fly. A shot moves up to a unit between
+    // two physics steps, so the catch is deep enough that none passes it unseen.
+    GameObject* catcher = Group("StaticCollider", t, {0.0f, 0.75f, kStackPoint.z - 1.7f});
     catcher->SetTag("Base");
     auto* box = catcher->AddComponent<engine::BoxCollider>();
     box->SetIsTrigger(true);
-    box->SetSize({2.6f, 1.2f, 0.3f});
+    box->SetSize({2.6f, 1.2f, 1.2f});
     base->StaticCollider = catcher;
 
     base->HitText = Label3D("HitText", t, {0.0f, 1.55f, kStackPoint.z - 1.6f}, "0", 64, Color::white());
@@ -250,7 +251,8 @@ void BuildRingTemplates(RingsManager& rings, Transform& templates, const Materia
     collider->SetTag("Border");
     auto* box = collider->AddComponent<engine::BoxCollider>();
     box->SetIsTrigger(true);
-    box->SetSize({0.4f, 0.5f, 0.7f});
+    // Radially deep enough for a shot's longest move between two physics steps.
+    box->SetSize({0.5f, 0.5f, 0.7f});
     rings.colliderTemplate = holder;
 
     GameObject* tnt = Template("TNT", templates);
