@@ -1,6 +1,6 @@
 #include "app/Games.h"
 
-#include "games/balldown/BallDownHooks.h"
+#include "games/balldown/Register.h"
 #include "games/coilrun/CoilrunHooks.h"
 #include "games/fireball/Register.h"
 #include "games/merger13/Merger13Hooks.h"
@@ -20,9 +20,9 @@ void RegisterGames() {
     fireball::RegisterFireBall();
     waterball::RegisterWaterBallHooks();
     zib::RegisterZibHooks();
-    coilrun::RegisterCoilrunHooks();
+    coilrun::RegisterCoilrun();
     merger13::RegisterMerger13Hooks();
-    balldown::RegisterBallDownHooks();
+    balldown::RegisterBallDown();
     // The keys of the games not built yet; each moves to its game's registration when it lands.
     RegisterOwnedKeys({"StageClearState", "UndoData", "PrevScoreData", "LocalizationIndex", "IsBgmMute",
                        "IsSfxMute", "Controller", "DailyBonusCount", "PlayChinaByAd", "ChinaAgeAdPlay",

@@ -8,7 +8,7 @@ namespace {
 
 using namespace engine;
 
-class Spinner : public MonoBehaviour {
+class Spinner : public Behaviour {
 public:
     float angle = 0;
     void Update() override { angle += 1.0f; }

@@ -62,7 +62,7 @@ btVector3 SpherePosition(int i) {
     return {start + column * kSpacing + nudge, 1.0f + layer * kSpacing * 1.5f, start + row * kSpacing - nudge};
 }
 
-class NoteContacts : public MonoBehaviour {
+class NoteContacts : public Behaviour {
 public:
     int count = 0;
     void OnCollisionEnter(const Collision&) override { ++count; }

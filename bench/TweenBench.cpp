@@ -1,4 +1,4 @@
-// Frame cost of the tween step: 5,000 transforms each moved by an endless Yoyo DOMove.
+// Frame cost of the tween step: 5,000 transforms each moved by an endless Yoyo MoveTween.
 #include <benchmark/benchmark.h>
 
 #include "platform/core/Engine.h"
@@ -18,7 +18,7 @@ void BM_FrameWithYoyoMoves(benchmark::State& state) {
     for (int i = 0; i < count; ++i) {
         Transform& t = GameObject::Create("Mover")->transform();
         t.SetPosition({static_cast<float>(i), 0.0f, 0.0f});
-        DOMove(t, {static_cast<float>(i), 5.0f, 1.0f}, 1.0f + static_cast<float>(i % 7) * 0.1f)
+        MoveTween(t, {static_cast<float>(i), 5.0f, 1.0f}, 1.0f + static_cast<float>(i % 7) * 0.1f)
             .SetLoops(-1, LoopType::Yoyo)
             .SetEase(Ease::InOutSine);
     }

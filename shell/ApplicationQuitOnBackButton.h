@@ -4,7 +4,7 @@
 
 namespace skorvel {
 
-class ApplicationQuitOnBackButton : public engine::MonoBehaviour {
+class ApplicationQuitOnBackButton : public engine::Behaviour {
 public:
     void Update() override;
 };

@@ -4,13 +4,13 @@
 
 namespace skorvel {
 
-class CrashReportInit : public engine::MonoBehaviour {
+class CrashReportInit : public engine::Behaviour {
 public:
     void Start() override;
 };
 
 // In no scene of the app: it exists to check the reporting end to end.
-class CrashReportTest : public engine::MonoBehaviour {
+class CrashReportTest : public engine::Behaviour {
 public:
     static constexpr int kFramesBetweenErrors = 1160;
     static constexpr const char* kMessage = "test exception please ignore";

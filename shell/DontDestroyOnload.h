@@ -6,7 +6,7 @@
 
 namespace skorvel {
 
-class DontDestroyOnload : public engine::MonoBehaviour {
+class DontDestroyOnload : public engine::Behaviour {
 public:
     void Awake() override { engine::Object::DontDestroyOnLoad(&gameObject()); }
 };

@@ -10,7 +10,7 @@ class Text;
 
 namespace skorvel {
 
-class LoadingBackMM : public engine::MonoBehaviour {
+class LoadingBackMM : public engine::Behaviour {
 public:
     static constexpr float _MAXTIME_LOADING = 3.0f;
     // The bar stops counting a while after it is full.

@@ -10,7 +10,7 @@ class Scrollbar;
 
 namespace skorvel {
 
-class Logo : public engine::MonoBehaviour {
+class Logo : public engine::Behaviour {
 public:
     static constexpr float kShowSeconds = 4.0f;
     static constexpr int kNextBuildIndex = 1;
@@ -19,7 +19,7 @@ public:
     void Update() override;
 };
 
-class Looogo : public engine::MonoBehaviour {
+class Looogo : public engine::Behaviour {
 public:
     static constexpr float _maxTimeLoading = 5.0f;
     float _currentLoading = 0.0f;
@@ -29,7 +29,7 @@ public:
     void Update() override;
 };
 
-class SceneTransmission : public engine::MonoBehaviour {
+class SceneTransmission : public engine::Behaviour {
 public:
     static constexpr float kWaitSeconds = 3.5f;
     static constexpr const char* kRateKey = "rate";

@@ -6,7 +6,7 @@
 
 namespace skorvel {
 
-class MainAll : public engine::MonoBehaviour {
+class MainAll : public engine::Behaviour {
 public:
     // Game indexes: the value the ad layer routes rewards by.
     static constexpr int _PlaySkorvel = 0;

@@ -13,7 +13,7 @@ class AudioSource;
 
 namespace skorvel {
 
-class Sound : public engine::MonoBehaviour {
+class Sound : public engine::Behaviour {
 public:
     static constexpr int MAXFXLOOP = 5;
 
@@ -49,6 +49,6 @@ private:
 };
 
 // An empty component kept from the audio kit.
-class SoundManager : public engine::MonoBehaviour {};
+class SoundManager : public engine::Behaviour {};
 
 }  // namespace skorvel

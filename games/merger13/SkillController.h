@@ -5,7 +5,7 @@
 
 namespace skorvel::merger13 {
 
-class SkillController : public engine::MonoBehaviour {
+class SkillController : public engine::Behaviour {
 public:
     static engine::Ref<SkillController> _current;
 

@@ -5,7 +5,7 @@
 
 namespace skorvel::game {
 
-class BorderTrigger : public engine::MonoBehaviour {
+class BorderTrigger : public engine::Behaviour {
 public:
     void OnTriggerEnter(engine::Collider& other) override;
     void OnTriggerExit(engine::Collider& other) override;

@@ -14,7 +14,7 @@ class Text;
 
 namespace skorvel::game {
 
-class BuildManager : public engine::MonoBehaviour {
+class BuildManager : public engine::Behaviour {
 public:
     static constexpr int kLastLevel = 999;
 

@@ -13,7 +13,7 @@ class Transform;
 
 namespace skorvel::game {
 
-class CameraController : public engine::MonoBehaviour {
+class CameraController : public engine::Behaviour {
 public:
     static constexpr float speed = 108.0f;
     static constexpr engine::Vector3 kInitPos{0.0f, -6.5f, -9.4f};

@@ -5,7 +5,7 @@
 
 namespace skorvel::game {
 
-class ColorSwap : public engine::MonoBehaviour {
+class ColorSwap : public engine::Behaviour {
 public:
     int color = 0;
     bool isUsedByPlayer = false;

@@ -12,7 +12,7 @@ class Rigidbody;
 
 namespace skorvel::game {
 
-class CustomMotion : public engine::MonoBehaviour {
+class CustomMotion : public engine::Behaviour {
 public:
     static constexpr float kSpeedUnit = 0.083f;
     static constexpr float kDegToRad = 0.017453292f;

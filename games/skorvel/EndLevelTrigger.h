@@ -4,7 +4,7 @@
 
 namespace skorvel::game {
 
-class EndLevelTrigger : public engine::MonoBehaviour {
+class EndLevelTrigger : public engine::Behaviour {
 public:
     void OnTriggerEnter(engine::Collider& other) override;
 };

@@ -6,7 +6,7 @@
 
 namespace skorvel::game {
 
-class FPSIndicator : public engine::MonoBehaviour {
+class FPSIndicator : public engine::Behaviour {
 public:
     static constexpr float kSmoothing = 0.1f;
 

@@ -15,7 +15,7 @@ class UIManager;
 class CameraController;
 class RateManager;
 
-class GameManager : public engine::MonoBehaviour {
+class GameManager : public engine::Behaviour {
 public:
     static engine::Ref<GameManager> instance;
     static bool isRunning;

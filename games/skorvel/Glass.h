@@ -4,7 +4,7 @@
 
 namespace skorvel::game {
 
-class Glass : public engine::MonoBehaviour {
+class Glass : public engine::Behaviour {
 public:
     // Above this squared relative speed anything breaks the glass; the ball breaks it at any speed.
     static constexpr float kBreakSqrSpeed = 400.0f;

@@ -11,7 +11,7 @@ class Transform;
 
 namespace skorvel::game {
 
-class Hole : public engine::MonoBehaviour {
+class Hole : public engine::Behaviour {
 public:
     // Half the view's width plus a little: where a hole touches the screen edge.
     static constexpr float kEdge = 3.849f;
@@ -31,7 +31,7 @@ public:
 };
 
 // On the hole's layer changer: what enters sinks, what leaves climbs out, or the run ends.
-class HoleTrigger : public engine::MonoBehaviour {
+class HoleTrigger : public engine::Behaviour {
 public:
     static constexpr float kSunkDepth = 0.8f;
     static constexpr float kHoleMass = 1.0f;

@@ -35,7 +35,7 @@ struct MotionFields {
     engine::Vector3 angularVelocity;
 };
 
-class LevelGenerator : public engine::MonoBehaviour {
+class LevelGenerator : public engine::Behaviour {
 public:
     static constexpr int kPaletteCount = 19;
     static constexpr const char* kDefaultPalette = "#FFFFFF,#FF3714,#2E294E,#11191B";

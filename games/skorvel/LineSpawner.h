@@ -4,7 +4,7 @@
 
 namespace skorvel::game {
 
-class LineSpawner : public engine::MonoBehaviour {
+class LineSpawner : public engine::Behaviour {
 public:
     void OnTriggerEnter2D(engine::Collider2D& other) override;
 };

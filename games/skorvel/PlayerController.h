@@ -18,7 +18,7 @@ namespace skorvel::game {
 
 class TouchController;
 
-class PlayerController : public engine::MonoBehaviour {
+class PlayerController : public engine::Behaviour {
 public:
     static constexpr float kWholeMass = 1000.0f;
     static constexpr float kDropStep = 0.02f;

@@ -6,7 +6,7 @@
 
 namespace skorvel::game {
 
-class QualityController : public engine::MonoBehaviour {
+class QualityController : public engine::Behaviour {
 public:
     static constexpr int kTargetFrameRate = 60;
     static constexpr int kProbeQuality = 2;

@@ -14,7 +14,7 @@ class Transform;
 
 namespace skorvel::game {
 
-class RateManager : public engine::MonoBehaviour {
+class RateManager : public engine::Behaviour {
 public:
     static constexpr int kStoreStars = 4;
     // Star buttons are named "btn_star" and a digit 0 to 4.

@@ -11,7 +11,7 @@ class Material;
 
 namespace skorvel::game {
 
-class ShellFadeOut : public engine::MonoBehaviour {
+class ShellFadeOut : public engine::Behaviour {
 public:
     static constexpr float kFadeSeconds = 1.5f;
     static constexpr float kGoneAlpha = 0.05f;

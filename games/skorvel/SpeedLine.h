@@ -11,7 +11,7 @@ class ParticleSystem;
 
 namespace skorvel::game {
 
-class SpeedLine : public engine::MonoBehaviour {
+class SpeedLine : public engine::Behaviour {
 public:
     std::vector<engine::Ref<engine::ParticleSystem>> m_Particle;
 

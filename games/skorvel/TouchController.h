@@ -11,7 +11,7 @@ class Rigidbody;
 
 namespace skorvel::game {
 
-class TouchController : public engine::MonoBehaviour {
+class TouchController : public engine::Behaviour {
 public:
     static constexpr float kCameraPull = 4.2f;
     static constexpr float kDamping = 5.0f;

@@ -4,7 +4,7 @@
 
 namespace skorvel::game {
 
-class VisibilityTracker : public engine::MonoBehaviour {
+class VisibilityTracker : public engine::Behaviour {
 public:
     void OnBecameInvisible() override;
 };

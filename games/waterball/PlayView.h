@@ -5,7 +5,7 @@
 
 namespace skorvel::waterball {
 
-class PlayView : public engine::MonoBehaviour {
+class PlayView : public engine::Behaviour {
 public:
     static engine::Ref<PlayView> _current;
 

@@ -24,7 +24,7 @@ void AnimationState::SetNormalizedTime(float normalizedTime) { SetTime(normalize
 Animation::Animation() { detail::AnimWorld::Get().Register(this); }
 
 Animation::Animation(const Animation& other)
-    : MonoBehaviour(other),
+    : Behaviour(other),
       _defaultClip(other._defaultClip),
       _playAutomatically(other._playAutomatically),
       _wrapMode(other._wrapMode) {

@@ -51,7 +51,7 @@ private:
     bool _fresh = true;  // the next step begins the clip: events at its start time are due
 };
 
-class Animation : public MonoBehaviour {
+class Animation : public Behaviour {
 public:
     Animation();
     // The clips and settings; the copy starts stopped.

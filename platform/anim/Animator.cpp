@@ -51,7 +51,7 @@ const char* KindName(Type type) {
 Animator::Animator() { detail::AnimWorld::Get().Register(this); }
 
 Animator::Animator(const Animator& other)
-    : MonoBehaviour(other),
+    : Behaviour(other),
       _controller(other._controller),
       _speed(other._speed),
       _updateMode(other._updateMode) {

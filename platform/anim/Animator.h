@@ -26,7 +26,7 @@ class AnimWorld;
 
 enum class AnimatorUpdateMode { Normal, AnimatePhysics, UnscaledTime };
 
-class Animator : public MonoBehaviour {
+class Animator : public Behaviour {
 public:
     Animator();
     // The controller and settings; the copy starts afresh with its own behaviours and no handlers.

@@ -16,6 +16,8 @@ struct AudioVoice {
     float pitch = 1;
     bool loop = false;
     bool paused = false;
+    // Music that the listener's volume leaves alone.
+    bool ignoreListenerVolume = false;
 };
 
 class AudioBackend {
@@ -29,6 +31,7 @@ public:
     virtual void SetPitch(int /*voiceId*/, float /*pitch*/) {}
     virtual void SetLoop(int /*voiceId*/, bool /*loop*/) {}
     virtual void Seek(int /*voiceId*/, double /*time*/) {}
+    virtual void SetIgnoreListenerVolume(int /*voiceId*/, bool /*ignore*/) {}
     // The listener's volume, applied over every voice.
     virtual void SetMasterVolume(float /*volume*/) {}
 

@@ -7,6 +7,8 @@ namespace engine {
 
 class AudioListener : public Behaviour {
 public:
+    // An enable flag only: the world never calls it back.
+    bool receivesCallbacks() const final { return false; }
     // Clamped to [0, 1]; scales every source.
     static float volume();
     static void SetVolume(float volume);

@@ -23,7 +23,7 @@ detail::AudioWorld& World() { return detail::AudioWorld::Get(); }
 AudioSource::AudioSource() { World().Register(this); }
 
 AudioSource::AudioSource(const AudioSource& other)
-    : MonoBehaviour(other),
+    : Behaviour(other),
       _clip(other._clip),
       _volume(other._volume),
       _pitch(other._pitch),
@@ -31,6 +31,7 @@ AudioSource::AudioSource(const AudioSource& other)
       _mute(other._mute),
       _playOnAwake(other._playOnAwake),
       _ignoreListenerPause(other._ignoreListenerPause),
+      _ignoreListenerVolume(other._ignoreListenerVolume),
       _priority(other._priority),
       _spatialBlend(other._spatialBlend),
       _minDistance(other._minDistance),
@@ -74,6 +75,11 @@ void AudioSource::SetMute(bool mute) {
 
 void AudioSource::SetIgnoreListenerPause(bool ignore) {
     _ignoreListenerPause = ignore;
+    SyncVoices();
+}
+
+void AudioSource::SetIgnoreListenerVolume(bool ignore) {
+    _ignoreListenerVolume = ignore;
     SyncVoices();
 }
 
@@ -240,6 +246,7 @@ AudioVoice AudioSource::Describe(const Voice& voice) const {
     v.pitch = _pitch;
     v.loop = voice.loop;
     v.paused = _paused || World().Holds(_ignoreListenerPause);
+    v.ignoreListenerVolume = _ignoreListenerVolume;
     return v;
 }
 
@@ -256,6 +263,8 @@ void AudioSource::Tell(Voice& voice) {
         if (now.gain != voice.last.gain) backend.SetGain(voice.id, now.gain);
         if (now.pitch != voice.last.pitch) backend.SetPitch(voice.id, now.pitch);
         if (now.loop != voice.last.loop) backend.SetLoop(voice.id, now.loop);
+        if (now.ignoreListenerVolume != voice.last.ignoreListenerVolume)
+            backend.SetIgnoreListenerVolume(voice.id, now.ignoreListenerVolume);
     }
     voice.last = now;
 }

@@ -18,7 +18,7 @@ class AudioWorld;
 
 enum class AudioRolloffMode { Logarithmic, Linear, Custom };
 
-class AudioSource : public MonoBehaviour {
+class AudioSource : public Behaviour {
 public:
     AudioSource();
     // Settings only: a copy starts silent (and plays on awake if it says so).
@@ -42,6 +42,9 @@ public:
     void SetPlayOnAwake(bool play) { _playOnAwake = play; }
     bool ignoreListenerPause() const { return _ignoreListenerPause; }
     void SetIgnoreListenerPause(bool ignore);
+    // The listener's volume (the app-wide sound switch) does not reach this source.
+    bool ignoreListenerVolume() const { return _ignoreListenerVolume; }
+    void SetIgnoreListenerVolume(bool ignore);
     int priority() const { return _priority; }
     void SetPriority(int priority);  // clamped to [0, 256]
 
@@ -117,6 +120,7 @@ private:
     bool _mute = false;
     bool _playOnAwake = true;
     bool _ignoreListenerPause = false;
+    bool _ignoreListenerVolume = false;
     int _priority = kDefaultPriority;
     float _spatialBlend = 0;
     float _minDistance = 1;

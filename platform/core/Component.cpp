@@ -28,18 +28,19 @@ void Component::SetName(std::string name) {
 void Behaviour::SetEnabled(bool enabled) {
     if (_enabled == enabled) return;
     _enabled = enabled;
-    if (auto* b = dynamic_cast<MonoBehaviour*>(this)) World::Get().OnEnabledChanged(*b);
+    OnEnabledFlagChanged();
+    if (receivesCallbacks()) World::Get().OnEnabledChanged(*this);
 }
 
 bool Behaviour::isActiveAndEnabled() const { return _enabled && gameObject().activeInHierarchy(); }
 
-MonoBehaviour::MonoBehaviour(const MonoBehaviour& other)
-    : Behaviour(other), _callbacks(other._callbacks), _executionOrder(other._executionOrder) {}
+Behaviour::Behaviour(const Behaviour& other)
+    : Component(other), _enabled(other._enabled), _callbacks(other._callbacks), _executionOrder(other._executionOrder) {}
 
-RoutineHandle MonoBehaviour::StartRoutine(Routine routine) { return StartRoutine({}, std::move(routine)); }
+RoutineHandle Behaviour::StartRoutine(Routine routine) { return StartRoutine({}, std::move(routine)); }
 
-RoutineHandle MonoBehaviour::StartRoutine(std::string_view name, Routine routine) {
-    if (!gameObject().activeInHierarchy() || IsMarkedForDestroy()) {
+RoutineHandle Behaviour::StartRoutine(std::string_view name, Routine routine) {
+    if (!gameObject().activeInHierarchy()) {
         Debug::LogError("Coroutine couldn't be started because the game object '" + gameObject().name() +
                         "' is inactive!");
         return {};
@@ -47,19 +48,19 @@ RoutineHandle MonoBehaviour::StartRoutine(std::string_view name, Routine routine
     return Routines().Start(ownerKey(), std::move(routine), name);
 }
 
-void MonoBehaviour::StopRoutine(RoutineHandle handle) { Routines().Stop(handle); }
-void MonoBehaviour::StopRoutine(std::string_view name) { Routines().StopNamed(ownerKey(), name); }
-void MonoBehaviour::StopAllRoutines() { Routines().StopOwner(ownerKey()); }
+void Behaviour::StopRoutine(RoutineHandle handle) { Routines().Stop(handle); }
+void Behaviour::StopRoutine(std::string_view name) { Routines().StopNamed(ownerKey(), name); }
+void Behaviour::StopAllRoutines() { Routines().StopOwner(ownerKey()); }
 
-void MonoBehaviour::Invoke(std::string name, std::function<void()> fn, float delay) {
+void Behaviour::Invoke(std::string name, std::function<void()> fn, float delay) {
     Routines().Invoke(ownerKey(), std::move(name), std::move(fn), delay);
 }
-void MonoBehaviour::InvokeRepeating(std::string name, std::function<void()> fn, float delay, float rate) {
+void Behaviour::InvokeRepeating(std::string name, std::function<void()> fn, float delay, float rate) {
     Routines().InvokeRepeating(ownerKey(), std::move(name), std::move(fn), delay, rate);
 }
-void MonoBehaviour::CancelInvoke() { Routines().CancelInvoke(ownerKey()); }
-void MonoBehaviour::CancelInvoke(std::string_view name) { Routines().CancelInvoke(ownerKey(), name); }
-bool MonoBehaviour::IsInvoking(std::string_view name) const { return Routines().IsInvoking(ownerKey(), name); }
-bool MonoBehaviour::IsInvoking() const { return Routines().IsInvoking(ownerKey()); }
+void Behaviour::CancelInvoke() { Routines().CancelInvoke(ownerKey()); }
+void Behaviour::CancelInvoke(std::string_view name) { Routines().CancelInvoke(ownerKey(), name); }
+bool Behaviour::IsInvoking(std::string_view name) const { return Routines().IsInvoking(ownerKey(), name); }
+bool Behaviour::IsInvoking() const { return Routines().IsInvoking(ownerKey()); }
 
 }  // namespace engine

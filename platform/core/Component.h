@@ -1,5 +1,5 @@
 #pragma once
-// Components and the callbacks the engine drives. A MonoBehaviour overrides what it needs; the
+// Components and the callbacks the engine drives. A Behaviour overrides what it needs; the
 // engine calls every callback through the world in execution order, then creation order.
 #include <functional>
 #include <string>
@@ -57,22 +57,26 @@ private:
     Cloner _cloner = nullptr;
 };
 
+// A component with an enabled flag and the engine's callbacks. The engine's own enable-only
+// components (cameras, lights, the listener, 2D colliders) are behaviours for their flag alone:
+// they answer receivesCallbacks() with false and the world never calls them back.
 class Behaviour : public Component {
 public:
+    Behaviour() = default;
+    Behaviour(const Behaviour& other);
+
     bool enabled() const { return _enabled; }
+    // Every path to the flag comes here; an engine component that must react at once (a collider
+    // ending its contacts) overrides OnEnabledFlagChanged.
     void SetEnabled(bool enabled);
     bool isActiveAndEnabled() const;
     bool isBehaviour() const override { return true; }
+    virtual bool receivesCallbacks() const { return true; }
 
-private:
-    friend class World;
-    bool _enabled = true;
-};
+protected:
+    virtual void OnEnabledFlagChanged() {}
 
-class MonoBehaviour : public Behaviour {
 public:
-    MonoBehaviour() = default;
-    MonoBehaviour(const MonoBehaviour& other);
 
     virtual void Awake() {}
     virtual void OnEnable() {}
@@ -129,6 +133,7 @@ public:
 private:
     friend class World;
     friend class GameObject;
+    bool _enabled = true;
     uint8_t _callbacks = 0xFF;
     bool _awoken = false;
     bool _started = false;
@@ -136,6 +141,14 @@ private:
     int _executionOrder = 0;
     uint64_t _sequence = 0;
 };
+
+// The behaviour the engine calls back on this component, if any.
+inline Behaviour* CallbackTarget(Component* c) {
+    if (!c || !c->isBehaviour()) return nullptr;
+    auto* b = static_cast<Behaviour*>(c);
+    return b->receivesCallbacks() ? b : nullptr;
+}
+inline const Behaviour* CallbackTarget(const Component* c) { return CallbackTarget(const_cast<Component*>(c)); }
 
 namespace detail {
 
@@ -145,7 +158,7 @@ enum CallbackBits : uint8_t { kFixedUpdate = 1, kUpdate = 2, kLateUpdate = 4, kO
 // Callbacks must be public for this to see them.
 template <class T>
 constexpr uint8_t CallbackMask() {
-    using Plain = void (MonoBehaviour::*)();
+    using Plain = void (Behaviour::*)();
     uint8_t mask = 0;
     if constexpr (!std::is_same_v<decltype(&T::FixedUpdate), Plain>) mask |= kFixedUpdate;
     if constexpr (!std::is_same_v<decltype(&T::Update), Plain>) mask |= kUpdate;

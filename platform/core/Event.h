@@ -1,10 +1,27 @@
 #pragma once
-// The one multicast event type. Handlers run in subscription order over a snapshot taken when the
-// event is raised; a throwing handler ends that dispatch and the exception goes to the raiser.
+// The one multicast event type, for engine and service events as for onClick, onValueChanged and
+// the other UI events.
+//
+// Handlers run in subscription order over a snapshot taken when the event is raised, so a handler
+// may add or remove handlers (or destroy the event's owner's listeners) without disturbing that
+// dispatch; a throwing handler ends the dispatch and the exception goes to the raiser.
+//
+// Handlers set as scene data (a builder or prefab factory) are persistent and carry their
+// handler's name, so the runner can press a button by the handler it is bound to; code may name
+// its handlers too. Persistent handlers run before code handlers and survive RemoveAllListeners.
+// A copy (Instantiate) keeps the persistent handlers only, as a freshly loaded copy of scene data
+// would; Refs captured by them are remapped to the copy. Code subscriptions belong to the object
+// that made them and are never copied. Each handler runs as the component that subscribed it (the
+// current component at Add), so a delayed call it makes dies with that component.
 #include <cstring>
 #include <functional>
+#include <optional>
+#include <string>
+#include <string_view>
 #include <utility>
 #include <vector>
+
+#include "platform/core/CurrentComponent.h"
 
 namespace engine {
 
@@ -12,46 +29,109 @@ template <class... Args>
 class Event {
 public:
     using Handler = std::function<void(Args...)>;
+    using Listener = Handler;
     using Token = int;
 
-    Token Add(Handler handler) { return AddKeyed(nullptr, {}, std::move(handler)); }
+    Event() = default;
+    Event(const Event& other) : _persistent(other._persistent) {}
+    Event& operator=(const Event& other) {
+        if (this != &other) {
+            _persistent = other._persistent;
+            _code.clear();
+        }
+        return *this;
+    }
 
+    // Code handlers; each subscription returns a token that removes it.
+    Token Add(Handler handler) { return AddEntry({}, nullptr, {}, std::move(handler)); }
+    Token Add(std::string handlerName, Handler handler) {
+        return AddEntry(std::move(handlerName), nullptr, {}, std::move(handler));
+    }
     // Subscribes a member function; it can be removed again by (owner, member).
     template <class C>
     Token Add(C* owner, void (C::*member)(Args...)) {
-        return AddKeyed(owner, MemberKey(member), [owner, member](Args... args) { (owner->*member)(args...); });
+        return AddEntry({}, owner, MemberKey(member), [owner, member](Args... args) { (owner->*member)(args...); });
+    }
+    Token AddListener(Handler handler) { return Add(std::move(handler)); }
+    Token AddListener(std::string handlerName, Handler handler) { return Add(std::move(handlerName), std::move(handler)); }
+    // Scene data: runs first, carries its handler's name, survives RemoveAllListeners and copies.
+    void AddPersistentListener(std::string handlerName, Handler handler) {
+        _persistent.push_back({0, std::move(handlerName), nullptr, {}, std::move(handler), Subscriber()});
     }
 
     void Remove(Token token) {
-        for (auto it = _handlers.begin(); it != _handlers.end(); ++it)
+        for (auto it = _code.begin(); it != _code.end(); ++it)
             if (it->token == token) {
-                _handlers.erase(it);
+                _code.erase(it);
                 return;
             }
     }
+    void RemoveListener(Token token) { Remove(token); }
     // Removes the latest subscription of this (owner, member), as removing a delegate does.
     template <class C>
     void Remove(C* owner, void (C::*member)(Args...)) {
         const auto key = MemberKey(member);
-        for (auto it = _handlers.rbegin(); it != _handlers.rend(); ++it)
+        for (auto it = _code.rbegin(); it != _code.rend(); ++it)
             if (it->owner == owner && it->member == key) {
-                _handlers.erase(std::next(it).base());
+                _code.erase(std::next(it).base());
                 return;
             }
     }
     void RemoveOwner(const void* owner) {
-        std::erase_if(_handlers, [owner](const Entry& e) { return e.owner == owner; });
+        std::erase_if(_code, [owner](const Entry& e) { return e.owner == owner; });
     }
-    void Clear() { _handlers.clear(); }
-    bool empty() const { return _handlers.empty(); }
-    size_t size() const { return _handlers.size(); }
+    // Code handlers only; scene data stays.
+    void RemoveAllListeners() { _code.clear(); }
+    // Everything, scene data included.
+    void Clear() {
+        _persistent.clear();
+        _code.clear();
+    }
+
+    bool empty() const { return _persistent.empty() && _code.empty(); }
+    size_t size() const { return _persistent.size() + _code.size(); }
+    size_t listenerCount() const { return size(); }
 
     void Invoke(Args... args) const {
-        if (_handlers.empty()) return;
-        const std::vector<Entry> snapshot = _handlers;
-        for (const Entry& e : snapshot) e.handler(args...);
+        if (empty()) return;
+        std::vector<Entry> snapshot;
+        snapshot.reserve(size());
+        snapshot.insert(snapshot.end(), _persistent.begin(), _persistent.end());
+        snapshot.insert(snapshot.end(), _code.begin(), _code.end());
+        for (const Entry& e : snapshot) {
+            if (e.subscriber) {
+                ComponentScope scope(*e.subscriber);
+                e.handler(args...);
+            } else {
+                e.handler(args...);
+            }
+        }
     }
     void operator()(Args... args) const { Invoke(args...); }
+
+    int GetPersistentEventCount() const { return static_cast<int>(_persistent.size()); }
+    std::string GetPersistentMethodName(int index) const {
+        return index >= 0 && index < GetPersistentEventCount() ? _persistent[static_cast<size_t>(index)].name
+                                                              : std::string();
+    }
+    std::vector<std::string> persistentHandlerNames() const {
+        std::vector<std::string> names;
+        for (const Entry& e : _persistent) names.push_back(e.name);
+        return names;
+    }
+    // Persistent names, then the names code handlers carry.
+    std::vector<std::string> handlerNames() const {
+        std::vector<std::string> names = persistentHandlerNames();
+        for (const Entry& e : _code)
+            if (!e.name.empty()) names.push_back(e.name);
+        return names;
+    }
+    bool HasHandler(std::string_view name) const {
+        for (const auto* list : {&_persistent, &_code})
+            for (const Entry& e : *list)
+                if (e.name == name) return true;
+        return false;
+    }
 
 private:
     struct MemberBytes {
@@ -60,10 +140,16 @@ private:
     };
     struct Entry {
         Token token;
+        std::string name;
         const void* owner;
         MemberBytes member;
         Handler handler;
+        std::optional<Ref<Object>> subscriber;
     };
+    static std::optional<Ref<Object>> Subscriber() {
+        if (Object* current = CurrentComponent()) return Ref<Object>(current);
+        return std::nullopt;
+    }
     template <class M>
     static MemberBytes MemberKey(M member) {
         static_assert(sizeof(M) <= sizeof(MemberBytes::bytes));
@@ -71,12 +157,13 @@ private:
         std::memcpy(key.bytes, &member, sizeof(M));
         return key;
     }
-    Token AddKeyed(const void* owner, MemberBytes member, Handler handler) {
-        _handlers.push_back({_next, owner, member, std::move(handler)});
+    Token AddEntry(std::string name, const void* owner, MemberBytes member, Handler handler) {
+        _code.push_back({_next, std::move(name), owner, member, std::move(handler), Subscriber()});
         return _next++;
     }
 
-    std::vector<Entry> _handlers;
+    std::vector<Entry> _persistent;
+    std::vector<Entry> _code;
     Token _next = 1;
 };
 

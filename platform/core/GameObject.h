@@ -43,7 +43,7 @@ public:
         static_assert(std::is_copy_constructible_v<T>, "components are cloned by copy");
         auto component = std::make_unique<T>(std::forward<Args>(args)...);
         T* raw = component.get();
-        if constexpr (std::is_base_of_v<MonoBehaviour, T>) raw->_callbacks = detail::CallbackMask<T>();
+        if constexpr (std::is_base_of_v<Behaviour, T>) raw->_callbacks = detail::CallbackMask<T>();
         AttachComponent(std::move(component), [](const Component& c) -> Component* {
             return new T(static_cast<const T&>(c));
         }, std::type_index(typeid(T)));
@@ -53,7 +53,7 @@ public:
     template <class T>
     T* GetComponent() const {
         for (auto& c : _components)
-            if (auto* t = dynamic_cast<T*>(c.get()); t && !c->IsMarkedForDestroy()) return t;
+            if (auto* t = dynamic_cast<T*>(c.get())) return t;
         return nullptr;
     }
     template <class T>
@@ -158,20 +158,23 @@ std::vector<T*> Component::GetComponentsInChildren(bool includeInactive) const {
 }
 
 namespace detail {
+// Objects marked for destruction are left out: what renders, takes pointer events or is listed.
 std::vector<GameObject*> AllGameObjects(bool includeInactive);
+// Lookups answer for marked objects too until the end of the frame, as their handles do.
+std::vector<GameObject*> LookupObjects(bool includeInactive);
 }
 
 // Lookups by type across loaded scenes (active scene first, then the persistent objects).
 template <class T>
 std::vector<T*> FindObjectsOfType(bool includeInactive = false) {
     std::vector<T*> out;
-    for (GameObject* go : detail::AllGameObjects(includeInactive))
+    for (GameObject* go : detail::LookupObjects(includeInactive))
         for (T* c : go->GetComponents<T>()) out.push_back(c);
     return out;
 }
 template <class T>
 T* FindObjectOfType(bool includeInactive = false) {
-    for (GameObject* go : detail::AllGameObjects(includeInactive))
+    for (GameObject* go : detail::LookupObjects(includeInactive))
         if (T* c = go->GetComponent<T>()) return c;
     return nullptr;
 }

@@ -142,9 +142,9 @@ GameObject* World::Clone(const GameObject& original, Transform* parent, bool wor
     }
 
     if (scene->kind == SceneKind::Templates) return root;
-    std::vector<MonoBehaviour*> awake;
+    std::vector<Behaviour*> awake;
     for (Component* c : components) {
-        if (auto* b = dynamic_cast<MonoBehaviour*>(c)) {
+        if (auto* b = CallbackTarget(c)) {
             b->_sequence = ++_sequence;
             awake.push_back(b);
         }
@@ -154,13 +154,13 @@ GameObject* World::Clone(const GameObject& original, Transform* parent, bool wor
         _buildAwake.insert(_buildAwake.end(), awake.begin(), awake.end());
         return root;
     }
-    std::stable_sort(awake.begin(), awake.end(), [](const MonoBehaviour* a, const MonoBehaviour* b) {
+    std::stable_sort(awake.begin(), awake.end(), [](const Behaviour* a, const Behaviour* b) {
         return a->executionOrder() < b->executionOrder();
     });
     std::vector<std::pair<uint32_t, uint32_t>> keys;
-    for (MonoBehaviour* b : awake) keys.emplace_back(b->registrySlot(), b->registryGeneration());
+    for (Behaviour* b : awake) keys.emplace_back(b->registrySlot(), b->registryGeneration());
     for (auto [slot, gen] : keys) {
-        auto* b = static_cast<MonoBehaviour*>(detail::Registry::Lookup(slot, gen));
+        auto* b = static_cast<Behaviour*>(detail::Registry::Lookup(slot, gen));
         if (b && b->gameObject()._activeInHierarchy) Awaken(*b);
     }
     return root;

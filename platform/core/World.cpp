@@ -22,8 +22,8 @@ namespace {
 // While it runs, the behaviour is the current component (tweens it starts without a target die
 // with it).
 template <class Fn>
-void Guarded(MonoBehaviour* b, Fn&& fn) {
-    Ref<Object> outer = std::exchange(detail::currentBehaviour, Ref<Object>(b));
+void Guarded(Behaviour* b, Fn&& fn) {
+    ComponentScope scope(b);
     try {
         fn();
     } catch (const std::exception& e) {
@@ -31,10 +31,9 @@ void Guarded(MonoBehaviour* b, Fn&& fn) {
     } catch (...) {
         Debug::LogException("unknown exception");
     }
-    detail::currentBehaviour = outer;
 }
 
-bool BehaviourOrder(const MonoBehaviour* a, const MonoBehaviour* b);
+bool BehaviourOrder(const Behaviour* a, const Behaviour* b);
 
 constexpr uint8_t kAllPhases = 0xFF;
 
@@ -46,18 +45,19 @@ World& World::Get() {
 }
 
 World::World() {
-    _active = std::make_unique<SceneData>();
+    _active = std::make_shared<SceneData>();
     _active->name = "Untitled";
-    _persistent = std::make_unique<SceneData>();
+    _persistent = std::make_shared<SceneData>();
     _persistent->name = "DontDestroyOnLoad";
     _persistent->kind = SceneKind::Persistent;
-    _templates = std::make_unique<SceneData>();
+    _templates = std::make_shared<SceneData>();
     _templates->name = "Templates";
     _templates->kind = SceneKind::Templates;
 }
 
 SceneData* World::targetScene() {
     if (_templateDepth > 0) return _templates.get();
+    if (_unloading) return _unloading;
     if (_buildTarget) return _buildTarget;
     return _active.get();
 }
@@ -80,7 +80,7 @@ GameObject* World::NewGameObject(std::string name, Transform* parent) {
 }
 
 void World::OnComponentAttached(Component& component) {
-    auto* b = dynamic_cast<MonoBehaviour*>(&component);
+    auto* b = CallbackTarget(&component);
     if (!b) {
         if (!buildingTemplates()) Engine::componentAdded.Invoke(component);
         return;
@@ -97,7 +97,7 @@ void World::OnComponentAttached(Component& component) {
     if (go._activeInHierarchy) Awaken(*b);
 }
 
-void World::Awaken(MonoBehaviour& b) {
+void World::Awaken(Behaviour& b) {
     if (b._awoken || b._destroyMarked) return;
     b._awoken = true;
     _pendingBehaviours.push_back(&b);
@@ -106,19 +106,19 @@ void World::Awaken(MonoBehaviour& b) {
     if (b._enabled && b.gameObject()._activeInHierarchy && !b._destroyMarked) Enable(b);
 }
 
-void World::Enable(MonoBehaviour& b) {
+void World::Enable(Behaviour& b) {
     if (b._onEnableCalled) return;
     b._onEnableCalled = true;
     Guarded(&b, [&] { b.OnEnable(); });
 }
 
-void World::Disable(MonoBehaviour& b) {
+void World::Disable(Behaviour& b) {
     if (!b._onEnableCalled) return;
     b._onEnableCalled = false;
     Guarded(&b, [&] { b.OnDisable(); });
 }
 
-void World::OnEnabledChanged(MonoBehaviour& b) {
+void World::OnEnabledChanged(Behaviour& b) {
     if (!b._awoken || b._destroyMarked) return;
     if (!b.gameObject()._activeInHierarchy) return;
     if (b._enabled) {
@@ -149,7 +149,7 @@ void World::OnActiveChanged(GameObject& go) {
     if (_buildDepth > 0) return;
     for (GameObject* g : off) {
         for (auto& c : g->_components) {
-            auto* b = dynamic_cast<MonoBehaviour*>(c.get());
+            auto* b = CallbackTarget(c.get());
             if (!b) continue;
             Disable(*b);
             Routines().StopOwner(b->ownerKey());
@@ -157,7 +157,7 @@ void World::OnActiveChanged(GameObject& go) {
     }
     for (GameObject* g : on) {
         for (size_t i = 0; i < g->_components.size(); ++i) {
-            auto* b = dynamic_cast<MonoBehaviour*>(g->_components[i].get());
+            auto* b = CallbackTarget(g->_components[i].get());
             if (!b || !g->_activeInHierarchy) continue;
             if (!b->_awoken) {
                 Awaken(*b);
@@ -218,7 +218,7 @@ void World::MarkForDestroy(Object* object) {
     } else {
         object->_destroyMarked = true;
     }
-    _destroyQueue.push_back(object);
+    _destroyQueue.push_back({object->registrySlot(), object->registryGeneration()});
 }
 
 void World::DestroyLater(Object* object, float delay) {
@@ -238,22 +238,27 @@ void World::ProcessDelayedDestroys(double now) {
     }
 }
 
+// This object alone, at once: what was Destroy()ed earlier stays pending until the end of the frame,
+// and the behaviour lists keep their places (a phase walking them by index loses no one).
 void World::DestroyNow(Object* object) {
     if (!object) return;
     MarkForDestroy(object);
-    ProcessDestroys();
+    if (!object->_destroyMarked) return;  // refused (a transform)
+    if (auto* go = dynamic_cast<GameObject*>(object)) {
+        FinalDestroy(*go);
+    } else {
+        FinalDestroy(*static_cast<Component*>(object));
+    }
 }
 
 void World::ProcessDestroys() {
     // OnDestroy may destroy more; keep going until the queue is empty.
     while (!_destroyQueue.empty()) {
-        std::vector<Object*> queue;
+        std::vector<std::pair<uint32_t, uint32_t>> queue;
         queue.swap(_destroyQueue);
-        std::vector<std::pair<uint32_t, uint32_t>> keys;
-        for (Object* o : queue) keys.emplace_back(o->registrySlot(), o->registryGeneration());
-        for (size_t i = 0; i < queue.size(); ++i) {
-            Object* o = detail::Registry::Lookup(keys[i].first, keys[i].second);
-            if (!o) continue;  // gone with an ancestor already
+        for (auto [slot, generation] : queue) {
+            Object* o = detail::Registry::Lookup(slot, generation);
+            if (!o) continue;  // gone with an ancestor already, or destroyed immediately
             if (auto* go = dynamic_cast<GameObject*>(o)) {
                 FinalDestroy(*go);
             } else {
@@ -270,7 +275,7 @@ void World::ProcessDestroys() {
 }
 
 void World::FinalDestroy(Component& c) {
-    auto* b = dynamic_cast<MonoBehaviour*>(&c);
+    auto* b = CallbackTarget(&c);
     if (b) {
         Disable(*b);
         if (b->_awoken) Guarded(b, [&] { b->OnDestroy(); });
@@ -284,7 +289,7 @@ void World::FinalDestroy(Component& c) {
     if (it != go._components.end()) go._components.erase(it);
 }
 
-void World::Forget(MonoBehaviour& b) {
+void World::Forget(Behaviour& b) {
     Routines().StopOwner(b.ownerKey());
     Routines().CancelInvoke(b.ownerKey());
     _dead.insert(&b);
@@ -306,17 +311,17 @@ void World::FinalDestroy(GameObject& root) {
     CollectSubtree(root, subtree);
     for (GameObject* g : subtree)
         for (auto& c : g->_components)
-            if (auto* b = dynamic_cast<MonoBehaviour*>(c.get())) Disable(*b);
+            if (auto* b = CallbackTarget(c.get())) Disable(*b);
     for (GameObject* g : subtree)
         for (auto& c : g->_components)
-            if (auto* b = dynamic_cast<MonoBehaviour*>(c.get()); b && b->_awoken) Guarded(b, [&] { b->OnDestroy(); });
+            if (auto* b = CallbackTarget(c.get()); b && b->_awoken) Guarded(b, [&] { b->OnDestroy(); });
     Release(subtree);
 }
 
 void World::Release(const std::vector<GameObject*>& objects) {
     for (GameObject* g : objects)
         for (auto& c : g->_components)
-            if (auto* b = dynamic_cast<MonoBehaviour*>(c.get())) Forget(*b);
+            if (auto* b = CallbackTarget(c.get())) Forget(*b);
     NullDead();
     // Detach each top of the set so no surviving parent keeps a dead child pointer.
     std::unordered_set<GameObject*> set(objects.begin(), objects.end());
@@ -345,15 +350,15 @@ void World::Release(const std::vector<GameObject*>& objects) {
 
 void World::EndBuild() {
     if (--_buildDepth > 0) return;
-    std::vector<MonoBehaviour*> list;
+    std::vector<Behaviour*> list;
     list.swap(_buildAwake);
     std::erase(list, nullptr);
     std::stable_sort(list.begin(), list.end(), BehaviourOrder);
     // Handles can die while earlier Awakes run; check each before calling.
     std::vector<std::pair<uint32_t, uint32_t>> keys;
-    for (MonoBehaviour* b : list) keys.emplace_back(b ? b->registrySlot() : 0, b ? b->registryGeneration() : 0);
+    for (Behaviour* b : list) keys.emplace_back(b ? b->registrySlot() : 0, b ? b->registryGeneration() : 0);
     for (auto [slot, gen] : keys) {
-        auto* b = static_cast<MonoBehaviour*>(detail::Registry::Lookup(slot, gen));
+        auto* b = static_cast<Behaviour*>(detail::Registry::Lookup(slot, gen));
         if (b && b->gameObject()._activeInHierarchy) Awaken(*b);
     }
 }
@@ -380,9 +385,9 @@ void World::RunPendingStarts(uint8_t phaseMask) {
     _startBatch.swap(_unstarted);
     std::erase(_startBatch, nullptr);
     std::stable_sort(_startBatch.begin(), _startBatch.end(), BehaviourOrder);
-    std::vector<MonoBehaviour*> waiting;
+    std::vector<Behaviour*> waiting;
     for (size_t i = 0; i < _startBatch.size(); ++i) {
-        MonoBehaviour* b = _startBatch[i];
+        Behaviour* b = _startBatch[i];
         if (!b || b->_destroyMarked) continue;
         const bool phaseWouldCall = phaseMask == kAllPhases || (b->_callbacks & phaseMask);
         if (!b->isActiveAndEnabled() || !phaseWouldCall) {
@@ -403,7 +408,7 @@ void World::ForEachStarted(uint8_t mask, Fn fn) {
     // Index loop: components added during the phase land in the pending list, not here.
     const size_t count = _behaviours.size();
     for (size_t i = 0; i < count && i < _behaviours.size(); ++i) {
-        MonoBehaviour* b = _behaviours[i];
+        Behaviour* b = _behaviours[i];
         if (!b || !(b->_callbacks & mask) || !b->_started || b->_destroyMarked || !b->_enabled ||
             !b->gameObject()._activeInHierarchy)
             continue;
@@ -411,57 +416,80 @@ void World::ForEachStarted(uint8_t mask, Fn fn) {
     }
 }
 
-void World::RunFixedUpdate() { ForEachStarted(detail::kFixedUpdate, [](MonoBehaviour& b) { b.FixedUpdate(); }); }
-void World::RunUpdate() { ForEachStarted(detail::kUpdate, [](MonoBehaviour& b) { b.Update(); }); }
-void World::RunLateUpdate() { ForEachStarted(detail::kLateUpdate, [](MonoBehaviour& b) { b.LateUpdate(); }); }
+void World::RunFixedUpdate() { ForEachStarted(detail::kFixedUpdate, [](Behaviour& b) { b.FixedUpdate(); }); }
+void World::RunUpdate() { ForEachStarted(detail::kUpdate, [](Behaviour& b) { b.Update(); }); }
+void World::RunLateUpdate() { ForEachStarted(detail::kLateUpdate, [](Behaviour& b) { b.LateUpdate(); }); }
 
 void World::RunOnGUI() {
     MergePending();
     const size_t count = _behaviours.size();
     for (size_t i = 0; i < count && i < _behaviours.size(); ++i) {
-        MonoBehaviour* b = _behaviours[i];
+        Behaviour* b = _behaviours[i];
         if (!b || !(b->_callbacks & detail::kOnGUI) || b->_destroyMarked || !b->isActiveAndEnabled()) continue;
         Guarded(b, [&] { b->OnGUI(); });
     }
 }
 
-void World::CallAll(void (MonoBehaviour::*callback)(bool), bool value) {
-    for (GameObject* go : AllGameObjects(false))
+// Quit, pause and focus reach every behaviour of every loaded object, active and enabled or not,
+// over a snapshot: a callback may add or destroy components.
+std::vector<Ref<Behaviour>> World::AllBehaviours() const {
+    std::vector<Ref<Behaviour>> out;
+    for (GameObject* go : AllGameObjects(true, true))
         for (auto& c : go->_components)
-            if (auto* b = dynamic_cast<MonoBehaviour*>(c.get()); b && b->_awoken && b->isActiveAndEnabled())
-                Guarded(b, [&] { (b->*callback)(value); });
+            if (auto* b = CallbackTarget(c.get())) out.emplace_back(b);
+    return out;
 }
 
-void World::CallAll(void (MonoBehaviour::*callback)()) {
-    for (GameObject* go : AllGameObjects(false))
-        for (auto& c : go->_components)
-            if (auto* b = dynamic_cast<MonoBehaviour*>(c.get()); b && b->_awoken && b->isActiveAndEnabled())
-                Guarded(b, [&] { (b->*callback)(); });
+void World::CallAll(void (Behaviour::*callback)(bool), bool value) {
+    for (const Ref<Behaviour>& r : AllBehaviours())
+        if (Behaviour* b = r.Get()) Guarded(b, [&] { (b->*callback)(value); });
 }
 
-std::vector<GameObject*> World::AllGameObjects(bool includeInactive) const {
+void World::CallAll(void (Behaviour::*callback)()) {
+    for (const Ref<Behaviour>& r : AllBehaviours())
+        if (Behaviour* b = r.Get()) Guarded(b, [&] { (b->*callback)(); });
+}
+
+std::vector<GameObject*> World::AllGameObjects(bool includeInactive, bool includeMarked) const {
     std::vector<GameObject*> out;
     for (const SceneData* scene : {_active.get(), _persistent.get()})
         for (GameObject* go : scene->objects)
-            if ((includeInactive || go->_activeInHierarchy) && !go->_destroyMarked) out.push_back(go);
+            if ((includeInactive || go->_activeInHierarchy) && (includeMarked || !go->_destroyMarked)) out.push_back(go);
     return out;
 }
 
 void World::Unload(SceneData& scene) {
-    std::vector<GameObject*> objects = scene.objects;
-    // OnDisable on all, then OnDestroy on all, in creation order.
-    for (GameObject* g : objects) {
-        g->_destroyMarked = true;
-        for (auto& c : g->_components) c->_destroyMarked = true;
+    // An object created in an OnDisable or OnDestroy here belongs to this scene and goes with it,
+    // after its own callbacks: rounds repeat until a round creates nothing.
+    SceneData* outerUnload = std::exchange(_unloading, &scene);
+    std::unordered_set<uint64_t> handled;
+    for (;;) {
+        std::vector<Ref<GameObject>> round;
+        for (GameObject* g : scene.objects)
+            if (handled.insert(g->_sequence).second) round.emplace_back(g);
+        if (round.empty()) break;
+        // OnDisable on all, then OnDestroy on all, in creation order.
+        for (const Ref<GameObject>& r : round) {
+            GameObject* g = r.Get();
+            if (!g) continue;
+            g->_destroyMarked = true;
+            for (auto& c : g->_components) c->_destroyMarked = true;
+        }
+        for (const Ref<GameObject>& r : round)
+            if (GameObject* g = r.Get())
+                for (size_t i = 0; i < g->_components.size(); ++i)
+                    if (auto* b = CallbackTarget(g->_components[i].get())) Disable(*b);
+        for (const Ref<GameObject>& r : round)
+            if (GameObject* g = r.Get())
+                for (size_t i = 0; i < g->_components.size(); ++i)
+                    if (auto* b = CallbackTarget(g->_components[i].get()); b && b->_awoken)
+                        Guarded(b, [&] { b->OnDestroy(); });
     }
-    for (GameObject* g : objects)
-        for (auto& c : g->_components)
-            if (auto* b = dynamic_cast<MonoBehaviour*>(c.get())) Disable(*b);
-    for (GameObject* g : objects)
-        for (auto& c : g->_components)
-            if (auto* b = dynamic_cast<MonoBehaviour*>(c.get()); b && b->_awoken) Guarded(b, [&] { b->OnDestroy(); });
-    // An OnDestroy may have moved an object out of the scene (made it persistent): keep those.
-    std::erase_if(objects, [&](GameObject* g) { return g->_scene != &scene; });
+    _unloading = outerUnload;
+    // An OnDestroy may have moved an object out of the scene (made it persistent): it stays.
+    std::vector<GameObject*> objects;
+    for (GameObject* g : scene.objects)
+        if (handled.count(g->_sequence)) objects.push_back(g);
     Release(objects);
     ProcessDestroys();
 }
@@ -488,7 +516,7 @@ void World::DestroyEverything() {
 }
 
 namespace {
-bool BehaviourOrder(const MonoBehaviour* a, const MonoBehaviour* b) {
+bool BehaviourOrder(const Behaviour* a, const Behaviour* b) {
     if (a->executionOrder() != b->executionOrder()) return a->executionOrder() < b->executionOrder();
     return a->creationSequence() < b->creationSequence();
 }

@@ -5,20 +5,20 @@
 #include <memory>
 #include <string>
 #include <unordered_set>
+#include <utility>
 #include <vector>
 
 #include "platform/core/Component.h"
+#include "platform/core/CurrentComponent.h"
 #include "platform/core/GameObject.h"
 
 namespace engine {
 
-namespace detail {
-extern Ref<Object> currentBehaviour;
-}
-
 enum class SceneKind { Regular, Persistent, Templates };
 
-struct SceneData {
+// Shared with the Scene handles that name it, so a handle to an unloaded scene stays readable and
+// the scene's memory goes with its last handle.
+struct SceneData : std::enable_shared_from_this<SceneData> {
     std::string name;
     int buildIndex = -1;
     SceneKind kind = SceneKind::Regular;
@@ -41,7 +41,7 @@ public:
     GameObject* NewGameObject(std::string name, Transform* parent);
     void OnComponentAttached(Component& component);
     void OnActiveChanged(GameObject& go);
-    void OnEnabledChanged(MonoBehaviour& b);
+    void OnEnabledChanged(Behaviour& b);
     void OnParentChanged(GameObject& go);
 
     void MarkForDestroy(Object* object);
@@ -66,45 +66,47 @@ public:
     void ProcessDelayedDestroys(double now);
     void ProcessDestroys();
     void SwitchScene(int buildIndex);
-    void CallAll(void (MonoBehaviour::*callback)(bool), bool value);
-    void CallAll(void (MonoBehaviour::*callback)());
+    void CallAll(void (Behaviour::*callback)(bool), bool value);
+    void CallAll(void (Behaviour::*callback)());
+    std::vector<Ref<Behaviour>> AllBehaviours() const;
     void DestroyEverything();
     void DropTemplates();
 
-    std::vector<GameObject*> AllGameObjects(bool includeInactive) const;
+    std::vector<GameObject*> AllGameObjects(bool includeInactive, bool includeMarked = false) const;
     size_t behaviourCount() const { return _behaviours.size() + _pendingBehaviours.size(); }
 
 private:
     World();
-    void Awaken(MonoBehaviour& b);
-    void Enable(MonoBehaviour& b);
-    void Disable(MonoBehaviour& b);
+    void Awaken(Behaviour& b);
+    void Enable(Behaviour& b);
+    void Disable(Behaviour& b);
     void MergePending();
     void CollectSubtree(GameObject& go, std::vector<GameObject*>& out);
     void Propagate(GameObject& go, bool parentActive, std::vector<GameObject*>& on, std::vector<GameObject*>& off);
     void FinalDestroy(GameObject& go);
     void FinalDestroy(Component& c);
     void Release(const std::vector<GameObject*>& objects);
-    void Forget(MonoBehaviour& b);
+    void Forget(Behaviour& b);
     void NullDead();
     void MoveToScene(GameObject& go, SceneData* scene);
     void Unload(SceneData& scene);
     template <class Fn>
     void ForEachStarted(uint8_t mask, Fn fn);
 
-    std::unique_ptr<SceneData> _active;
-    std::unique_ptr<SceneData> _persistent;
-    std::unique_ptr<SceneData> _templates;
+    std::shared_ptr<SceneData> _active;
+    std::shared_ptr<SceneData> _persistent;
+    std::shared_ptr<SceneData> _templates;
     SceneData* _buildTarget = nullptr;
+    SceneData* _unloading = nullptr;  // new objects join the scene being unloaded
     int _buildDepth = 0;
     int _templateDepth = 0;
-    std::vector<MonoBehaviour*> _buildAwake;
-    std::vector<MonoBehaviour*> _behaviours;         // awake, sorted by execution order then creation
-    std::vector<MonoBehaviour*> _pendingBehaviours;  // awoken since the last merge
-    std::vector<MonoBehaviour*> _unstarted;
-    std::vector<MonoBehaviour*> _startBatch;
-    std::unordered_set<MonoBehaviour*> _dead;
-    std::vector<Object*> _destroyQueue;
+    std::vector<Behaviour*> _buildAwake;
+    std::vector<Behaviour*> _behaviours;         // awake, sorted by execution order then creation
+    std::vector<Behaviour*> _pendingBehaviours;  // awoken since the last merge
+    std::vector<Behaviour*> _unstarted;
+    std::vector<Behaviour*> _startBatch;
+    std::unordered_set<Behaviour*> _dead;
+    std::vector<std::pair<uint32_t, uint32_t>> _destroyQueue;  // registry keys: an entry may die first
     struct Delayed {
         double due;
         uint32_t slot;

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <exception>
 
+#include "platform/core/CurrentComponent.h"
 #include "platform/core/Debug.h"
 #include "platform/core/GameObject.h"
 #include "platform/physics2d/Collider2D.h"
@@ -34,9 +35,9 @@ public:
     }
 };
 
-void AddReceivers(const GameObject& go, std::vector<Ref<MonoBehaviour>>& out) {
+void AddReceivers(const GameObject& go, std::vector<Ref<Behaviour>>& out) {
     for (const auto& c : go.components())
-        if (auto* b = dynamic_cast<MonoBehaviour*>(c.get()); b && !b->IsMarkedForDestroy()) out.emplace_back(b);
+        if (auto* b = CallbackTarget(c.get()); b && !b->IsMarkedForDestroy()) out.emplace_back(b);
 }
 
 Vector2 VelocityOf(const Rigidbody2D* body) { return body ? body->velocity() : Vector2::zero(); }
@@ -241,7 +242,7 @@ void ContactTracker2D::Dispatch(std::vector<ContactEvent2D>& events) {
         if (a.ownOrder != b.ownOrder) return a.ownOrder < b.ownOrder;
         return a.otherOrder < b.otherOrder;
     });
-    std::vector<Ref<MonoBehaviour>> receivers;
+    std::vector<Ref<Behaviour>> receivers;
     for (const ContactEvent2D& e : events) {
         Collider2D* own = e.own.Get();
         Collider2D* other = e.other.Get();
@@ -260,10 +261,11 @@ void ContactTracker2D::Dispatch(std::vector<ContactEvent2D>& events) {
         if (receivers.empty()) continue;
 
         if (e.trigger) {
-            for (const Ref<MonoBehaviour>& ref : receivers) {
-                MonoBehaviour* b = ref.Get();
+            for (const Ref<Behaviour>& ref : receivers) {
+                Behaviour* b = ref.Get();
                 Collider2D* target = e.other.Get();
                 if (!b || !target || b->IsMarkedForDestroy()) continue;
+                ComponentScope scope(b);
                 Guarded([&] {
                     switch (e.phase) {
                         case ContactPhase2D::Exit: b->OnTriggerExit2D(*target); break;
@@ -275,9 +277,10 @@ void ContactTracker2D::Dispatch(std::vector<ContactEvent2D>& events) {
             continue;
         }
         const Collision2D collision = BuildCollision(e, *own, *other, ownBody, e.otherBody.Get(), pair);
-        for (const Ref<MonoBehaviour>& ref : receivers) {
-            MonoBehaviour* b = ref.Get();
+        for (const Ref<Behaviour>& ref : receivers) {
+            Behaviour* b = ref.Get();
             if (!b || !e.other.Get() || !e.own.Get() || b->IsMarkedForDestroy()) continue;
+            ComponentScope scope(b);
             Guarded([&] {
                 switch (e.phase) {
                     case ContactPhase2D::Exit: b->OnCollisionExit2D(collision); break;

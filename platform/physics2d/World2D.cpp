@@ -45,9 +45,9 @@ b2BodyType ToBox2D(RigidbodyType2D type) {
     return b2_dynamicBody;
 }
 
-bool HasMonoBehaviour(const GameObject& go) {
+bool HasCallbackTarget(const GameObject& go) {
     for (const auto& c : go.components())
-        if (dynamic_cast<const MonoBehaviour*>(c.get())) return true;
+        if (CallbackTarget(c.get())) return true;
     return false;
 }
 
@@ -103,6 +103,7 @@ void World2D::Reset() {
     _world->SetContactFilter(&_filter);
     _collides.fill(~0u);
     queriesHitTriggers = true;
+    substeps = 1;
     queriesStartInColliders = true;
     _stepCount = 0;
     ++_receiverEpoch;
@@ -139,7 +140,7 @@ void World2D::OnComponentAdded(Component& component) {
         Register(*collider);
     } else if (auto* body = dynamic_cast<Rigidbody2D*>(&component)) {
         Register(*body);
-    } else if (dynamic_cast<MonoBehaviour*>(&component)) {
+    } else if (CallbackTarget(&component)) {
         ++_receiverEpoch;
     }
 }
@@ -149,7 +150,7 @@ void World2D::OnComponentDestroyed(Component& component) {
         Unregister(*collider);
     } else if (auto* body = dynamic_cast<Rigidbody2D*>(&component)) {
         Unregister(*body);
-    } else if (dynamic_cast<MonoBehaviour*>(&component)) {
+    } else if (CallbackTarget(&component)) {
         ++_receiverEpoch;
     }
 }
@@ -335,9 +336,9 @@ void World2D::TeleportBody(BodyState2D& body, Vector2 position, float angle) {
 
 bool World2D::RefreshReceivers(ColliderState2D& s) {
     s.receiverEpoch = _receiverEpoch;
-    s.hasReceivers = HasMonoBehaviour(*s.gameObject);
+    s.hasReceivers = HasCallbackTarget(*s.gameObject);
     if (!s.hasReceivers && s.body && s.body->gameObject != s.gameObject)
-        s.hasReceivers = HasMonoBehaviour(*s.body->gameObject);
+        s.hasReceivers = HasCallbackTarget(*s.body->gameObject);
     return s.hasReceivers;
 }
 
@@ -616,7 +617,9 @@ void World2D::Step() {
     SyncAll();
     const float dt = Time::fixedDeltaTime();
     BeforeStep(dt);
-    _world->Step(dt, kVelocityIterations, kPositionIterations);
+    // Contacts that begin and end between two substeps still mark their pair as touched in this step.
+    const int steps = std::max(1, substeps);
+    for (int i = 0; i < steps; ++i) _world->Step(dt / static_cast<float>(steps), kVelocityIterations, kPositionIterations);
     ++_stepCount;
     AfterStep();
     WriteBack();

@@ -4,6 +4,7 @@
 #include <exception>
 #include <limits>
 
+#include "platform/core/CurrentComponent.h"
 #include "platform/core/Debug.h"
 #include "platform/core/GameObject.h"
 #include "platform/physics3d/Collider.h"
@@ -24,7 +25,7 @@ uint64_t KeyOf(const Collider& a, const Collider& b) {
 
 bool AnyBehaviour(const GameObject& go) {
     for (const auto& c : go.components())
-        if (dynamic_cast<const MonoBehaviour*>(c.get())) return true;
+        if (CallbackTarget(c.get())) return true;
     return false;
 }
 
@@ -53,6 +54,7 @@ void ContactTracker::Update(PhysicsWorld& world) {
     Sweep();
     ++_step;
     Collect(world);
+    CollectSwept(world);
     BuildEvents();
     if (!_events.empty()) Dispatch();
     Sweep();
@@ -173,7 +175,7 @@ void ContactTracker::Dispatch() {
         if (!self || !other) continue;
         if (self->IsMarkedForDestroy() || self->gameObject().IsMarkedForDestroy()) continue;
         if (e.trigger) {
-            Deliver(*self, [&](MonoBehaviour& m) {
+            Deliver(*self, [&](Behaviour& m) {
                 if (e.kind == kExit) {
                     m.OnTriggerExit(*other);
                 } else if (e.kind == kEnter) {
@@ -185,7 +187,7 @@ void ContactTracker::Dispatch() {
             continue;
         }
         FillCollision(e, *self, *other);
-        Deliver(*self, [&](MonoBehaviour& m) {
+        Deliver(*self, [&](Behaviour& m) {
             if (e.kind == kExit) {
                 m.OnCollisionExit(_collision);
             } else if (e.kind == kEnter) {
@@ -225,14 +227,15 @@ void ContactTracker::Deliver(Collider& self, Fn&& fn) {
     _targets.clear();
     auto collect = [this](const GameObject& go) {
         for (const auto& c : go.components())
-            if (auto* m = dynamic_cast<MonoBehaviour*>(c.get())) _targets.emplace_back(m);
+            if (auto* m = CallbackTarget(c.get())) _targets.emplace_back(m);
     };
     collect(self.gameObject());
     const Rigidbody* body = self._runtime ? self._runtime->body : nullptr;
     if (body && &body->gameObject() != &self.gameObject()) collect(body->gameObject());
     for (size_t i = 0; i < _targets.size(); ++i) {
-        MonoBehaviour* m = _targets[i].Get();
+        Behaviour* m = _targets[i].Get();
         if (!m || m->IsMarkedForDestroy()) continue;
+        ComponentScope scope(m);
         try {
             fn(*m);
         } catch (const std::exception& ex) {

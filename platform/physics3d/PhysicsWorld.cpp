@@ -136,7 +136,7 @@ void PhysicsWorld::OnComponentAdded(Component& component) {
         Register(*c);
     } else if (auto* b = dynamic_cast<Rigidbody*>(&component)) {
         Register(*b);
-    } else if (dynamic_cast<MonoBehaviour*>(&component)) {
+    } else if (CallbackTarget(&component)) {
         ++_listenerEpoch;
     }
 }
@@ -146,7 +146,7 @@ void PhysicsWorld::OnComponentDestroyed(Component& component) {
         Unregister(*c);
     } else if (auto* b = dynamic_cast<Rigidbody*>(&component)) {
         Unregister(*b);
-    } else if (dynamic_cast<MonoBehaviour*>(&component)) {
+    } else if (CallbackTarget(&component)) {
         ++_listenerEpoch;
     }
 }

@@ -83,7 +83,7 @@ public:
     static bool IsSleeping(const Rigidbody& body);
     Rigidbody* ResolveBody(const Collider& collider) const;
 
-    // Bumped whenever a MonoBehaviour or an attachment comes or goes.
+    // Bumped whenever a Behaviour or an attachment comes or goes.
     uint64_t listenerEpoch() const { return _listenerEpoch; }
 
     const std::vector<Rigidbody*>& bodies() const { return _bodies; }

@@ -22,6 +22,8 @@ enum class CameraClearFlags { Skybox = 1, SolidColor = 2, Depth = 3, Nothing = 4
 
 class Camera : public Behaviour {
 public:
+    // An enable flag only: the world never calls it back.
+    bool receivesCallbacks() const final { return false; }
     static constexpr float kDefaultFieldOfView = 60.0f;
     static constexpr float kDefaultNearClipPlane = 0.3f;
     static constexpr float kDefaultFarClipPlane = 1000.0f;

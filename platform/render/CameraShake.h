@@ -32,7 +32,7 @@ public:
 };
 
 // On the camera's object (a child of whatever moves the camera, so the offset is local).
-class CameraShaker : public MonoBehaviour {
+class CameraShaker : public Behaviour {
 public:
     // The shaker woken last; empty once it is destroyed.
     static Ref<CameraShaker> Instance;

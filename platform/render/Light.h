@@ -11,6 +11,8 @@ enum class LightShadows { None, Hard, Soft };
 
 class Light : public Behaviour {
 public:
+    // An enable flag only: the world never calls it back.
+    bool receivesCallbacks() const final { return false; }
     Light();
     Light(const Light& other) = default;
 

@@ -85,10 +85,10 @@ std::vector<T*> Live(const std::vector<Ref<T>>& handles) {
 }
 
 void Notify(Renderer& renderer, bool visible) {
-    const auto behaviours = Handles(renderer.gameObject().GetComponents<MonoBehaviour>());
-    for (const Ref<MonoBehaviour>& handle : behaviours) {
-        MonoBehaviour* b = handle.Get();
-        if (!b || b->IsMarkedForDestroy()) continue;
+    const auto behaviours = Handles(renderer.gameObject().GetComponents<Behaviour>());
+    for (const Ref<Behaviour>& handle : behaviours) {
+        Behaviour* b = handle.Get();
+        if (!b || !b->receivesCallbacks() || b->IsMarkedForDestroy()) continue;
         try {
             if (visible) {
                 b->OnBecameVisible();

@@ -84,27 +84,18 @@ private:
     Vector3 _startEuler;
 };
 
-// vibrato half-swings of a sine under a linear fade; swings back past the start are scaled by
-// elasticity.
 class PunchPlugin final : public OffsetPlugin {
 public:
     PunchPlugin(Transform& transform, Property property, Vector3 punch, int vibrato, float elasticity,
                 bool snapping)
-        : OffsetPlugin(transform, property, snapping),
-          _punch(punch),
-          _halfSwings(static_cast<float>(Mathf::Max(1, vibrato))),
-          _elasticity(Mathf::Clamp01(elasticity)) {}
+        : OffsetPlugin(transform, property, snapping), _punch(punch), _vibrato(vibrato), _elasticity(elasticity) {}
 
 protected:
-    Vector3 Offset(float p) const override {
-        float swing = std::sin(Mathf::PI * _halfSwings * p);
-        if (swing < 0.0f) swing *= _elasticity;
-        return _punch * ((1.0f - p) * swing);
-    }
+    Vector3 Offset(float p) const override { return _punch * PunchWave(p, _vibrato, _elasticity); }
 
 private:
     Vector3 _punch;
-    float _halfSwings;
+    int _vibrato;
     float _elasticity;
 };
 
@@ -189,57 +180,57 @@ Vector3 All(float v) { return {v, v, v}; }
 
 }  // namespace
 
-Tween DOPunchPosition(Transform& transform, Vector3 punch, float duration, int vibrato, float elasticity,
+Tween PunchPositionTween(Transform& transform, Vector3 punch, float duration, int vibrato, float elasticity,
                       bool snapping) {
     return Effect(transform,
                   std::make_unique<PunchPlugin>(transform, Property::LocalPosition, punch, vibrato,
                                                 elasticity, snapping),
                   duration);
 }
-Tween DOPunchScale(Transform& transform, Vector3 punch, float duration, int vibrato, float elasticity) {
+Tween PunchScaleTween(Transform& transform, Vector3 punch, float duration, int vibrato, float elasticity) {
     return Effect(
         transform,
         std::make_unique<PunchPlugin>(transform, Property::LocalScale, punch, vibrato, elasticity, false),
         duration);
 }
-Tween DOPunchRotation(Transform& transform, Vector3 punch, float duration, int vibrato, float elasticity) {
+Tween PunchRotationTween(Transform& transform, Vector3 punch, float duration, int vibrato, float elasticity) {
     return Effect(
         transform,
         std::make_unique<PunchPlugin>(transform, Property::LocalRotation, punch, vibrato, elasticity, false),
         duration);
 }
 
-Tween DOShakePosition(Transform& transform, float duration, Vector3 strength, int vibrato, float randomness,
+Tween ShakePositionTween(Transform& transform, float duration, Vector3 strength, int vibrato, float randomness,
                       bool snapping) {
     return Effect(transform,
                   std::make_unique<ShakePlugin>(transform, Property::LocalPosition, duration, strength,
                                                 vibrato, randomness, snapping),
                   duration);
 }
-Tween DOShakePosition(Transform& transform, float duration, float strength, int vibrato, float randomness,
+Tween ShakePositionTween(Transform& transform, float duration, float strength, int vibrato, float randomness,
                       bool snapping) {
-    return DOShakePosition(transform, duration, All(strength), vibrato, randomness, snapping);
+    return ShakePositionTween(transform, duration, All(strength), vibrato, randomness, snapping);
 }
-Tween DOShakeRotation(Transform& transform, float duration, Vector3 strength, int vibrato, float randomness) {
+Tween ShakeRotationTween(Transform& transform, float duration, Vector3 strength, int vibrato, float randomness) {
     return Effect(transform,
                   std::make_unique<ShakePlugin>(transform, Property::LocalRotation, duration, strength,
                                                 vibrato, randomness, false),
                   duration);
 }
-Tween DOShakeRotation(Transform& transform, float duration, float strength, int vibrato, float randomness) {
-    return DOShakeRotation(transform, duration, All(strength), vibrato, randomness);
+Tween ShakeRotationTween(Transform& transform, float duration, float strength, int vibrato, float randomness) {
+    return ShakeRotationTween(transform, duration, All(strength), vibrato, randomness);
 }
-Tween DOShakeScale(Transform& transform, float duration, Vector3 strength, int vibrato, float randomness) {
+Tween ShakeScaleTween(Transform& transform, float duration, Vector3 strength, int vibrato, float randomness) {
     return Effect(transform,
                   std::make_unique<ShakePlugin>(transform, Property::LocalScale, duration, strength, vibrato,
                                                 randomness, false),
                   duration);
 }
-Tween DOShakeScale(Transform& transform, float duration, float strength, int vibrato, float randomness) {
-    return DOShakeScale(transform, duration, All(strength), vibrato, randomness);
+Tween ShakeScaleTween(Transform& transform, float duration, float strength, int vibrato, float randomness) {
+    return ShakeScaleTween(transform, duration, All(strength), vibrato, randomness);
 }
 
-Tween DOJump(Transform& transform, Vector3 endValue, float jumpPower, int numJumps, float duration,
+Tween JumpTween(Transform& transform, Vector3 endValue, float jumpPower, int numJumps, float duration,
              bool snapping) {
     return NewTween(std::make_unique<JumpPlugin>(transform, endValue, jumpPower, numJumps, snapping),
                     duration)

@@ -135,63 +135,63 @@ Tween Rotate(Transform& transform, bool local, Vector3 end, float duration, Rota
 
 }  // namespace
 
-Tween DOMove(Transform& transform, Vector3 endValue, float duration, bool snapping) {
+Tween MoveTween(Transform& transform, Vector3 endValue, float duration, bool snapping) {
     return Make<Vector3>(transform, PositionAccess{Ref<Transform>(transform)}, endValue, duration, snapping);
 }
-Tween DOMoveX(Transform& transform, float endValue, float duration, bool snapping) {
+Tween MoveXTween(Transform& transform, float endValue, float duration, bool snapping) {
     return MakeAxis<PositionAccess>(transform, kX, endValue, duration, snapping);
 }
-Tween DOMoveY(Transform& transform, float endValue, float duration, bool snapping) {
+Tween MoveYTween(Transform& transform, float endValue, float duration, bool snapping) {
     return MakeAxis<PositionAccess>(transform, kY, endValue, duration, snapping);
 }
-Tween DOMoveZ(Transform& transform, float endValue, float duration, bool snapping) {
+Tween MoveZTween(Transform& transform, float endValue, float duration, bool snapping) {
     return MakeAxis<PositionAccess>(transform, kZ, endValue, duration, snapping);
 }
 
-Tween DOLocalMove(Transform& transform, Vector3 endValue, float duration, bool snapping) {
+Tween LocalMoveTween(Transform& transform, Vector3 endValue, float duration, bool snapping) {
     return Make<Vector3>(transform, LocalPositionAccess{Ref<Transform>(transform)}, endValue, duration,
                          snapping);
 }
-Tween DOLocalMoveX(Transform& transform, float endValue, float duration, bool snapping) {
+Tween LocalMoveXTween(Transform& transform, float endValue, float duration, bool snapping) {
     return MakeAxis<LocalPositionAccess>(transform, kX, endValue, duration, snapping);
 }
-Tween DOLocalMoveY(Transform& transform, float endValue, float duration, bool snapping) {
+Tween LocalMoveYTween(Transform& transform, float endValue, float duration, bool snapping) {
     return MakeAxis<LocalPositionAccess>(transform, kY, endValue, duration, snapping);
 }
-Tween DOLocalMoveZ(Transform& transform, float endValue, float duration, bool snapping) {
+Tween LocalMoveZTween(Transform& transform, float endValue, float duration, bool snapping) {
     return MakeAxis<LocalPositionAccess>(transform, kZ, endValue, duration, snapping);
 }
 
-Tween DORotate(Transform& transform, Vector3 endValue, float duration, RotateMode mode) {
+Tween RotateTween(Transform& transform, Vector3 endValue, float duration, RotateMode mode) {
     return Rotate(transform, false, endValue, duration, mode);
 }
-Tween DOLocalRotate(Transform& transform, Vector3 endValue, float duration, RotateMode mode) {
+Tween LocalRotateTween(Transform& transform, Vector3 endValue, float duration, RotateMode mode) {
     return Rotate(transform, true, endValue, duration, mode);
 }
-Tween DORotateQuaternion(Transform& transform, Quaternion endValue, float duration) {
+Tween RotateQuaternionTween(Transform& transform, Quaternion endValue, float duration) {
     return Make<Quaternion>(transform, RotationAccess{Ref<Transform>(transform)}, endValue, duration);
 }
-Tween DOLocalRotateQuaternion(Transform& transform, Quaternion endValue, float duration) {
+Tween LocalRotateQuaternionTween(Transform& transform, Quaternion endValue, float duration) {
     return Make<Quaternion>(transform, LocalRotationAccess{Ref<Transform>(transform)}, endValue, duration);
 }
-Tween DOLookAt(Transform& transform, Vector3 towards, float duration, Vector3 up) {
+Tween LookAtTween(Transform& transform, Vector3 towards, float duration, Vector3 up) {
     return NewTween(std::make_unique<LookAtPlugin>(Ref<Transform>(transform), towards, up), duration)
         .SetTarget(&transform);
 }
 
-Tween DOScale(Transform& transform, Vector3 endValue, float duration) {
+Tween ScaleTween(Transform& transform, Vector3 endValue, float duration) {
     return Make<Vector3>(transform, ScaleAccess{Ref<Transform>(transform)}, endValue, duration);
 }
-Tween DOScale(Transform& transform, float endValue, float duration) {
-    return DOScale(transform, Vector3(endValue, endValue, endValue), duration);
+Tween ScaleTween(Transform& transform, float endValue, float duration) {
+    return ScaleTween(transform, Vector3(endValue, endValue, endValue), duration);
 }
-Tween DOScaleX(Transform& transform, float endValue, float duration) {
+Tween ScaleXTween(Transform& transform, float endValue, float duration) {
     return MakeAxis<ScaleAccess>(transform, kX, endValue, duration, false);
 }
-Tween DOScaleY(Transform& transform, float endValue, float duration) {
+Tween ScaleYTween(Transform& transform, float endValue, float duration) {
     return MakeAxis<ScaleAccess>(transform, kY, endValue, duration, false);
 }
-Tween DOScaleZ(Transform& transform, float endValue, float duration) {
+Tween ScaleZTween(Transform& transform, float endValue, float duration) {
     return MakeAxis<ScaleAccess>(transform, kZ, endValue, duration, false);
 }
 

@@ -17,54 +17,54 @@ enum class RotateMode {
 };
 
 // snapping rounds every written value to whole units.
-Tween DOMove(Transform& transform, Vector3 endValue, float duration, bool snapping = false);
-Tween DOMoveX(Transform& transform, float endValue, float duration, bool snapping = false);
-Tween DOMoveY(Transform& transform, float endValue, float duration, bool snapping = false);
-Tween DOMoveZ(Transform& transform, float endValue, float duration, bool snapping = false);
-Tween DOLocalMove(Transform& transform, Vector3 endValue, float duration, bool snapping = false);
-Tween DOLocalMoveX(Transform& transform, float endValue, float duration, bool snapping = false);
-Tween DOLocalMoveY(Transform& transform, float endValue, float duration, bool snapping = false);
-Tween DOLocalMoveZ(Transform& transform, float endValue, float duration, bool snapping = false);
+Tween MoveTween(Transform& transform, Vector3 endValue, float duration, bool snapping = false);
+Tween MoveXTween(Transform& transform, float endValue, float duration, bool snapping = false);
+Tween MoveYTween(Transform& transform, float endValue, float duration, bool snapping = false);
+Tween MoveZTween(Transform& transform, float endValue, float duration, bool snapping = false);
+Tween LocalMoveTween(Transform& transform, Vector3 endValue, float duration, bool snapping = false);
+Tween LocalMoveXTween(Transform& transform, float endValue, float duration, bool snapping = false);
+Tween LocalMoveYTween(Transform& transform, float endValue, float duration, bool snapping = false);
+Tween LocalMoveZTween(Transform& transform, float endValue, float duration, bool snapping = false);
 
-Tween DORotate(Transform& transform, Vector3 endValue, float duration, RotateMode mode = RotateMode::Fast);
-Tween DOLocalRotate(Transform& transform, Vector3 endValue, float duration,
+Tween RotateTween(Transform& transform, Vector3 endValue, float duration, RotateMode mode = RotateMode::Fast);
+Tween LocalRotateTween(Transform& transform, Vector3 endValue, float duration,
                     RotateMode mode = RotateMode::Fast);
-Tween DORotateQuaternion(Transform& transform, Quaternion endValue, float duration);
-Tween DOLocalRotateQuaternion(Transform& transform, Quaternion endValue, float duration);
+Tween RotateQuaternionTween(Transform& transform, Quaternion endValue, float duration);
+Tween LocalRotateQuaternionTween(Transform& transform, Quaternion endValue, float duration);
 // Turns the transform's forward towards a world point (read when the tween starts).
-Tween DOLookAt(Transform& transform, Vector3 towards, float duration, Vector3 up = Vector3::up());
+Tween LookAtTween(Transform& transform, Vector3 towards, float duration, Vector3 up = Vector3::up());
 
-Tween DOScale(Transform& transform, Vector3 endValue, float duration);
-Tween DOScale(Transform& transform, float endValue, float duration);
-Tween DOScaleX(Transform& transform, float endValue, float duration);
-Tween DOScaleY(Transform& transform, float endValue, float duration);
-Tween DOScaleZ(Transform& transform, float endValue, float duration);
+Tween ScaleTween(Transform& transform, Vector3 endValue, float duration);
+Tween ScaleTween(Transform& transform, float endValue, float duration);
+Tween ScaleXTween(Transform& transform, float endValue, float duration);
+Tween ScaleYTween(Transform& transform, float endValue, float duration);
+Tween ScaleZTween(Transform& transform, float endValue, float duration);
 
 // Punches swing towards punch and back, vibrato half-swings, fading out; elasticity (0..1) is how
 // far a swing goes past the start on the way back. Shakes move to vibrato random offsets a second,
 // fading out; randomness (0..180 degrees) is how far each swing may turn from straight back. Both
 // end exactly at the start value, run Linear unless eased otherwise, and work on local values.
-Tween DOPunchPosition(Transform& transform, Vector3 punch, float duration, int vibrato = 10,
+Tween PunchPositionTween(Transform& transform, Vector3 punch, float duration, int vibrato = 10,
                       float elasticity = 1.0f, bool snapping = false);
-Tween DOPunchScale(Transform& transform, Vector3 punch, float duration, int vibrato = 10,
+Tween PunchScaleTween(Transform& transform, Vector3 punch, float duration, int vibrato = 10,
                    float elasticity = 1.0f);
-Tween DOPunchRotation(Transform& transform, Vector3 punch, float duration, int vibrato = 10,
+Tween PunchRotationTween(Transform& transform, Vector3 punch, float duration, int vibrato = 10,
                       float elasticity = 1.0f);
-Tween DOShakePosition(Transform& transform, float duration, Vector3 strength, int vibrato = 10,
+Tween ShakePositionTween(Transform& transform, float duration, Vector3 strength, int vibrato = 10,
                       float randomness = 90.0f, bool snapping = false);
-Tween DOShakePosition(Transform& transform, float duration, float strength = 1.0f, int vibrato = 10,
+Tween ShakePositionTween(Transform& transform, float duration, float strength = 1.0f, int vibrato = 10,
                       float randomness = 90.0f, bool snapping = false);
-Tween DOShakeRotation(Transform& transform, float duration, Vector3 strength, int vibrato = 10,
+Tween ShakeRotationTween(Transform& transform, float duration, Vector3 strength, int vibrato = 10,
                       float randomness = 90.0f);
-Tween DOShakeRotation(Transform& transform, float duration, float strength = 90.0f, int vibrato = 10,
+Tween ShakeRotationTween(Transform& transform, float duration, float strength = 90.0f, int vibrato = 10,
                       float randomness = 90.0f);
-Tween DOShakeScale(Transform& transform, float duration, Vector3 strength, int vibrato = 10,
+Tween ShakeScaleTween(Transform& transform, float duration, Vector3 strength, int vibrato = 10,
                    float randomness = 90.0f);
-Tween DOShakeScale(Transform& transform, float duration, float strength = 1.0f, int vibrato = 10,
+Tween ShakeScaleTween(Transform& transform, float duration, float strength = 1.0f, int vibrato = 10,
                    float randomness = 90.0f);
 
 // Moves to a world position in numJumps hops of jumpPower height, landing exactly on it.
-Tween DOJump(Transform& transform, Vector3 endValue, float jumpPower, int numJumps, float duration,
+Tween JumpTween(Transform& transform, Vector3 endValue, float jumpPower, int numJumps, float duration,
              bool snapping = false);
 
 }  // namespace engine

@@ -3,7 +3,7 @@
 // inactive and ignores every call, so keeping one past its tween's end is safe.
 //
 // Setters return the handle, so a tween is configured in one expression:
-//   Tween t = DOMove(transform(), target, 0.5f).SetEase(Ease::OutBack).SetDelay(0.2f).OnComplete(done);
+//   Tween t = MoveTween(transform(), target, 0.5f).SetEase(Ease::OutBack).SetDelay(0.2f).OnComplete(done);
 //
 // Timing: a tween's clock starts at the first tween step after it is made. That step counts nothing
 // (a delay counts from it); without a delay the tween starts there: it reads its start value and

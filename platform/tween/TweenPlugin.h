@@ -93,6 +93,15 @@ T Snap(const T& v) {
 
 }  // namespace blend
 
+// A punch's swing at progress p (0..1): vibrato half-swings of a sine under a linear fade, swings
+// back past the start scaled by elasticity (0..1). Transform and UI punches share it.
+inline float PunchWave(float p, int vibrato, float elasticity) {
+    const float halfSwings = static_cast<float>(vibrato < 1 ? 1 : vibrato);
+    float swing = std::sin(Mathf::PI * halfSwings * p);
+    if (swing < 0.0f) swing *= Mathf::Clamp01(elasticity);
+    return (1.0f - p) * swing;
+}
+
 // Reads and writes a value through a getter and setter: the generic Tweens::To.
 template <class T>
 struct FunctionAccess {

@@ -1,5 +1,6 @@
 #include "platform/tween/Tweens.h"
 
+#include <algorithm>
 #include <exception>
 #include <vector>
 
@@ -251,6 +252,15 @@ int Tweens::TotalActive() {
         if (!c->killed && !c->nested) ++n;
     return n;
 }
+
+Tween Tweens::TimeScale(float endValue, float duration) {
+    return To(&Time::timeScale, &Time::SetTimeScale, endValue, duration).SetUpdate(true);
+}
+
+void Tweens::SetCapacity(int tweens, int sequences) {
+    S().active.reserve(static_cast<size_t>(std::max(0, tweens)) + static_cast<size_t>(std::max(0, sequences)));
+}
+size_t Tweens::capacity() { return S().active.capacity(); }
 
 void Tweens::SetDefaultEase(Ease ease) { S().defaultEase = ease == Ease::Unset ? kDefaultEase : ease; }
 Ease Tweens::defaultEase() { return S().defaultEase; }

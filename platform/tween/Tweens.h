@@ -6,7 +6,7 @@
 // it and answers Tweens::Kill(&component). The setter only runs while the target lives, so the
 // lambdas may hold the component by pointer:
 //
-//   inline Tween DOFade(Image& image, float endAlpha, float duration) {
+//   inline Tween FadeTween(Image& image, float endAlpha, float duration) {
 //       Image* target = &image;
 //       return Tweens::To([target] { return target->color().a; },
 //                         [target](float a) { Color c = target->color(); c.a = a; target->SetColor(c); },
@@ -65,6 +65,9 @@ public:
                                          duration);
     }
 
+    // The engine's time scale from its current value, on unscaled time, so it moves at scale 0.
+    static Tween TimeScale(float endValue, float duration);
+
     static engine::Sequence Sequence();
     // Calls back after delay seconds (scaled, unless ignoreTimeScale), counted from the next step.
     static Tween DelayedCall(float delay, std::function<void()> callback, bool ignoreTimeScale = false);
@@ -92,12 +95,17 @@ public:
     static int TotalPlaying();
     static int TotalActive();
 
+    // Room for this many live tweens and sequences before the manager's list grows, so a game that
+    // runs many at once pays for the space up front rather than mid-play.
+    static void SetCapacity(int tweens, int sequences);
+    static size_t capacity();
+
     static void SetDefaultEase(Ease ease);
     static Ease defaultEase();
 };
 
-// transform().DOKill() and the like, for any target.
-inline int DOKill(const Object& target, bool complete = false) { return Tweens::Kill(&target, complete); }
-inline int DOComplete(const Object& target) { return Tweens::Complete(&target); }
+// transform().KillTweens() and the like, for any target.
+inline int KillTweens(const Object& target, bool complete = false) { return Tweens::Kill(&target, complete); }
+inline int CompleteTweens(const Object& target) { return Tweens::Complete(&target); }
 
 }  // namespace engine

@@ -1,11 +1,11 @@
 #pragma once
 // A control that raises onClick when a press is released over it while it is interactable.
 #include "platform/ui/Selectable.h"
-#include "platform/ui/UnityEvent.h"
+#include "platform/core/Event.h"
 
 namespace engine {
 
-class ButtonClickedEvent : public UnityEvent<> {};
+class ButtonClickedEvent : public Event<> {};
 
 class Button : public Selectable, public IPointerClickHandler, public ISubmitHandler {
 public:

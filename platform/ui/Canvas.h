@@ -8,7 +8,7 @@
 #include <vector>
 
 #include "platform/core/Object.h"
-#include "platform/ui/UIBehaviour.h"
+#include "platform/ui/UIBase.h"
 
 namespace engine {
 
@@ -16,7 +16,7 @@ class Camera;
 
 enum class RenderMode { ScreenSpaceOverlay, ScreenSpaceCamera, WorldSpace };
 
-class Canvas : public UIBehaviour {
+class Canvas : public UIBase {
 public:
     RenderMode renderMode() const { return _renderMode; }
     void SetRenderMode(RenderMode mode);

@@ -3,13 +3,13 @@
 // hierarchy until one that ignores its parents.
 #include "platform/math/Vector2.h"
 #include "platform/ui/RaycastFilter.h"
-#include "platform/ui/UIBehaviour.h"
+#include "platform/ui/UIBase.h"
 
 namespace engine {
 
 class GameObject;
 
-class CanvasGroup : public UIBehaviour, public ICanvasRaycastFilter {
+class CanvasGroup : public UIBase, public ICanvasRaycastFilter {
 public:
     float alpha() const { return _alpha; }
     void SetAlpha(float alpha);

@@ -2,11 +2,11 @@
 // Picks a root canvas's scale factor from the screen: constant, from a reference resolution
 // (matching width, height or a blend), or from the screen's physical size.
 #include "platform/math/Vector2.h"
-#include "platform/ui/UIBehaviour.h"
+#include "platform/ui/UIBase.h"
 
 namespace engine {
 
-class CanvasScaler : public UIBehaviour {
+class CanvasScaler : public UIBase {
 public:
     enum class ScaleMode { ConstantPixelSize, ScaleWithScreenSize, ConstantPhysicalSize };
     enum class ScreenMatchMode { MatchWidthOrHeight, Expand, Shrink };

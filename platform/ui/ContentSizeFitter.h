@@ -2,11 +2,11 @@
 // Sizes its own rect to its layout's minimum or preferred size (a label to its text, a list's
 // content to its rows), in the layout step.
 #include "platform/ui/LayoutElement.h"
-#include "platform/ui/UIBehaviour.h"
+#include "platform/ui/UIBase.h"
 
 namespace engine {
 
-class ContentSizeFitter : public UIBehaviour, public ILayoutSelfController {
+class ContentSizeFitter : public UIBase, public ILayoutSelfController {
 public:
     enum class FitMode { Unconstrained, MinSize, PreferredSize };
 

@@ -8,13 +8,13 @@
 
 #include "platform/math/Vector2.h"
 #include "platform/ui/PointerEventData.h"
-#include "platform/ui/UIBehaviour.h"
+#include "platform/ui/UIBase.h"
 
 namespace engine {
 
 class GameObject;
 
-class EventSystem : public UIBehaviour {
+class EventSystem : public UIBase {
 public:
     // The first enabled one, or null.
     static EventSystem* current();

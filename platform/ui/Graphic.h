@@ -3,14 +3,14 @@
 // that toggles and cross-fades set. The window back end draws it; the event system hits it.
 #include "platform/math/Color.h"
 #include "platform/math/Vector2.h"
-#include "platform/ui/UIBehaviour.h"
+#include "platform/ui/UIBase.h"
 
 namespace engine {
 
 class Camera;
 class Canvas;
 
-class Graphic : public UIBehaviour {
+class Graphic : public UIBase {
 public:
     const Color& color() const { return _color; }
     virtual void SetColor(const Color& color) { _color = color; }

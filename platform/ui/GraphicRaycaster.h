@@ -1,11 +1,11 @@
 #pragma once
 // Lets pointer events reach a canvas's graphics. A canvas with none is hit as if it had an enabled
 // one; disabling it makes the canvas (and nested canvases without their own) take no pointer events.
-#include "platform/ui/UIBehaviour.h"
+#include "platform/ui/UIBase.h"
 
 namespace engine {
 
-class GraphicRaycaster : public UIBehaviour {
+class GraphicRaycaster : public UIBase {
 public:
     bool ignoreReversedGraphics() const { return _ignoreReversedGraphics; }
     void SetIgnoreReversedGraphics(bool value) { _ignoreReversedGraphics = value; }

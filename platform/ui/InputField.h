@@ -9,7 +9,7 @@
 #include "platform/core/Object.h"
 #include "platform/ui/Selectable.h"
 #include "platform/ui/Text.h"
-#include "platform/ui/UnityEvent.h"
+#include "platform/core/Event.h"
 
 namespace engine {
 
@@ -20,8 +20,8 @@ public:
     };
     enum class LineType { SingleLine, MultiLineSubmit, MultiLineNewline };
 
-    UnityEvent<const std::string&> onValueChanged;
-    UnityEvent<const std::string&> onEndEdit;
+    Event<const std::string&> onValueChanged;
+    Event<const std::string&> onEndEdit;
     // Returns the character to insert, or 0 to drop it; runs after the content type's own check.
     std::function<char32_t(const std::string& text, int position, char32_t added)> onValidateInput;
 

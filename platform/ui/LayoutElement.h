@@ -1,7 +1,7 @@
 #pragma once
 // What layout groups and size fitters ask of an object: its minimum, preferred and flexible sizes
 // (negative means "no opinion"), and the controllers that set sizes in the layout step.
-#include "platform/ui/UIBehaviour.h"
+#include "platform/ui/UIBase.h"
 
 namespace engine {
 
@@ -37,7 +37,7 @@ public:
 };
 
 // Overrides the sizes the other components report; a negative value leaves them be.
-class LayoutElement : public UIBehaviour, public ILayoutElement, public ILayoutIgnorer {
+class LayoutElement : public UIBase, public ILayoutElement, public ILayoutIgnorer {
 public:
     bool ignoreLayout() const override { return _ignoreLayout; }
     void SetIgnoreLayout(bool value) { _ignoreLayout = value; }

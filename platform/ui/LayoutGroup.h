@@ -6,7 +6,7 @@
 #include "platform/math/Vector2.h"
 #include "platform/ui/LayoutElement.h"
 #include "platform/ui/TextAnchor.h"
-#include "platform/ui/UIBehaviour.h"
+#include "platform/ui/UIBase.h"
 
 namespace engine {
 
@@ -21,7 +21,7 @@ struct RectOffset {
     int vertical() const { return top + bottom; }
 };
 
-class LayoutGroup : public UIBehaviour, public ILayoutElement, public ILayoutController {
+class LayoutGroup : public UIBase, public ILayoutElement, public ILayoutController {
 public:
     const RectOffset& padding() const { return _padding; }
     void SetPadding(RectOffset padding) { _padding = padding; }

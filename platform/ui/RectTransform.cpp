@@ -4,7 +4,7 @@
 
 #include "platform/core/GameObject.h"
 #include "platform/ui/Canvas.h"
-#include "platform/ui/UIBehaviour.h"
+#include "platform/ui/UIBase.h"
 
 namespace engine {
 

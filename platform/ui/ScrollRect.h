@@ -8,12 +8,12 @@
 #include "platform/ui/EventHandlers.h"
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/Scrollbar.h"
-#include "platform/ui/UIBehaviour.h"
-#include "platform/ui/UnityEvent.h"
+#include "platform/ui/UIBase.h"
+#include "platform/core/Event.h"
 
 namespace engine {
 
-class ScrollRect : public UIBehaviour,
+class ScrollRect : public UIBase,
                    public IInitializePotentialDragHandler,
                    public IBeginDragHandler,
                    public IDragHandler,
@@ -22,7 +22,7 @@ class ScrollRect : public UIBehaviour,
 public:
     enum class MovementType { Unrestricted, Elastic, Clamped };
 
-    UnityEvent<Vector2> onValueChanged;
+    Event<Vector2> onValueChanged;
 
     RectTransform* content() const { return _content.Get(); }
     void SetContent(RectTransform* content) { _content = content; }

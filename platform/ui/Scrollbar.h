@@ -4,7 +4,7 @@
 #include "platform/core/Object.h"
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/Selectable.h"
-#include "platform/ui/UnityEvent.h"
+#include "platform/core/Event.h"
 
 namespace engine {
 
@@ -12,7 +12,7 @@ class Scrollbar : public Selectable, public IBeginDragHandler, public IDragHandl
 public:
     enum class Direction { LeftToRight, RightToLeft, BottomToTop, TopToBottom };
 
-    UnityEvent<float> onValueChanged;
+    Event<float> onValueChanged;
 
     float value() const;
     void SetValue(float value) { Set(value, true); }

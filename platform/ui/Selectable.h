@@ -5,7 +5,7 @@
 #include "platform/math/Color.h"
 #include "platform/ui/EventHandlers.h"
 #include "platform/ui/Graphic.h"
-#include "platform/ui/UIBehaviour.h"
+#include "platform/ui/UIBase.h"
 
 namespace engine {
 
@@ -21,7 +21,7 @@ struct ColorBlock {
 
 enum class SelectionState { Normal, Highlighted, Pressed, Selected, Disabled };
 
-class Selectable : public UIBehaviour,
+class Selectable : public UIBase,
                    public IPointerDownHandler,
                    public IPointerUpHandler,
                    public IPointerEnterHandler,

@@ -4,7 +4,7 @@
 #include "platform/ui/Graphic.h"
 #include "platform/ui/Selectable.h"
 #include "platform/ui/ToggleGroup.h"
-#include "platform/ui/UnityEvent.h"
+#include "platform/core/Event.h"
 
 namespace engine {
 
@@ -12,7 +12,7 @@ class Toggle : public Selectable, public IPointerClickHandler, public ISubmitHan
 public:
     enum class ToggleTransition { None, Fade };
 
-    UnityEvent<bool> onValueChanged;
+    Event<bool> onValueChanged;
 
     bool isOn() const { return _isOn; }
     // Raises onValueChanged when the value ends up changed.

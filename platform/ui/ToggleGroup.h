@@ -3,13 +3,13 @@
 #include <vector>
 
 #include "platform/core/Object.h"
-#include "platform/ui/UIBehaviour.h"
+#include "platform/ui/UIBase.h"
 
 namespace engine {
 
 class Toggle;
 
-class ToggleGroup : public UIBehaviour {
+class ToggleGroup : public UIBase {
 public:
     bool allowSwitchOff() const { return _allowSwitchOff; }
     void SetAllowSwitchOff(bool value) { _allowSwitchOff = value; }

@@ -6,7 +6,7 @@
 #include "platform/ui/Canvas.h"
 #include "platform/ui/GUI.h"
 #include "platform/ui/LayoutRebuilder.h"
-#include "platform/ui/UIBehaviour.h"
+#include "platform/ui/UIBase.h"
 #include "platform/ui/UIDispatch.h"
 
 namespace engine::detail {

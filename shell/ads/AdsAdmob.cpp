@@ -17,6 +17,11 @@ namespace {
 [[maybe_unused]] const bool kReset = engine::StaticState::Register([] { AdsAdmob::Instance = nullptr; });
 
 constexpr float kInterstitialRetryWait = 5.0f;
+constexpr const char* kTestDevice = "SIMULATOR";
+constexpr const char* kKeyword = "game";
+constexpr int kBirthYear = 1985;
+constexpr const char* kBackgroundColorExtra = "color_bg";
+constexpr const char* kBackgroundColor = "9B30FF";
 
 engine::AdNetwork& Network() { return engine::Services::ads(); }
 
@@ -27,8 +32,8 @@ const std::string& DataGame::AdmobBannerAndorid() { return ShellSettings::Get().
 const std::string& DataGame::AdmobInerstitialAndorid() { return ShellSettings::Get().adInterstitialUnit; }
 const std::string& DataGame::AdmobReWardD() { return ShellSettings::Get().adRewardedUnit; }
 
-bool InterstitialAd::IsLoaded() const { return Network().IsInterstitialLoaded(); }
-bool RewardBasedVideoAd::IsLoaded() const { return Network().IsRewardedLoaded(); }
+bool NetworkInterstitial::IsLoaded() const { return Network().IsInterstitialLoaded(); }
+bool NetworkRewardedVideo::IsLoaded() const { return Network().IsRewardedLoaded(); }
 
 void AdsAdmob::Awake() { Instance = this; }
 
@@ -72,7 +77,7 @@ engine::Routine AdsAdmob::ShowBannerAtEndOfFrame() {
 void AdsAdmob::RequestBanner() {
     if (AdsAll::_RemoveAds()) return;
     if (bannerView) DestroyBanner();
-    bannerView = BannerView{DataGame::AdmobBannerAndorid()};
+    bannerView = NetworkBanner{DataGame::AdmobBannerAndorid()};
     Network().LoadBanner(bannerView->unitId, engine::BannerPosition::Bottom);
 }
 
@@ -92,9 +97,22 @@ void AdsAdmob::DestroyBanner() {
     bannerView.reset();
 }
 
+engine::AdRequest AdsAdmob::createAdRequest() {
+    engine::AdRequest request;
+    request.testDevices = {kTestDevice};
+    request.keywords = {kKeyword};
+    request.gender = engine::AdRequest::Gender::Male;
+    request.birthYear = kBirthYear;
+    request.birthMonth = 1;
+    request.birthDay = 1;
+    request.childDirected = false;
+    request.extras[kBackgroundColorExtra] = kBackgroundColor;
+    return request;
+}
+
 void AdsAdmob::RequestInterstitial() {
-    interstitial = InterstitialAd{DataGame::AdmobInerstitialAndorid()};
-    Network().LoadInterstitial(interstitial->unitId);
+    interstitial = NetworkInterstitial{DataGame::AdmobInerstitialAndorid()};
+    Network().LoadInterstitial(interstitial->unitId, createAdRequest());
 }
 
 void AdsAdmob::ShowInterstitial() {
@@ -102,7 +120,7 @@ void AdsAdmob::ShowInterstitial() {
 }
 
 void AdsAdmob::RequestVideo() {
-    rewardBasedVideo = RewardBasedVideoAd{};
+    rewardBasedVideo = NetworkRewardedVideo{};
     Network().LoadRewarded(DataGame::AdmobReWardD());
     if (rewardBasedEventHandlersSet) return;
     Network().onUserEarnedReward.Add(this, &AdsAdmob::HandleRewardBasedVideoRewarded);

@@ -6,6 +6,7 @@
 
 #include "platform/core/Component.h"
 #include "platform/core/Object.h"
+#include "platform/services/AdNetwork.h"
 
 namespace skorvel {
 
@@ -18,24 +19,24 @@ struct DataGame {
 };
 
 // The network's ad objects as the adapter holds them: present once requested.
-struct BannerView {
+struct NetworkBanner {
     std::string unitId;
 };
-struct InterstitialAd {
+struct NetworkInterstitial {
     std::string unitId;
     bool IsLoaded() const;
 };
-struct RewardBasedVideoAd {
+struct NetworkRewardedVideo {
     bool IsLoaded() const;
 };
 
-class AdsAdmob : public engine::MonoBehaviour {
+class AdsAdmob : public engine::Behaviour {
 public:
     static engine::Ref<AdsAdmob> Instance;
 
-    std::optional<BannerView> bannerView;
-    std::optional<InterstitialAd> interstitial;
-    std::optional<RewardBasedVideoAd> rewardBasedVideo;
+    std::optional<NetworkBanner> bannerView;
+    std::optional<NetworkInterstitial> interstitial;
+    std::optional<NetworkRewardedVideo> rewardBasedVideo;
     bool rewardBasedEventHandlersSet = false;
     bool _isReceiveReward = false;
 
@@ -54,6 +55,8 @@ public:
     bool CheckInsterstitialAvailable() const;
     bool CheckVideoAvailable() const;
     engine::Routine DestroyInterstitial();
+    // The interstitial's request: a test device, a keyword, the audience and the page colour.
+    static engine::AdRequest createAdRequest();
 
     void HandleRewardBasedVideoRewarded(const std::string& type, double amount);
     void HandleRewardBasedVideoClosed();

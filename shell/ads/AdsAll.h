@@ -9,7 +9,7 @@
 
 namespace skorvel {
 
-class AdsAll : public engine::MonoBehaviour {
+class AdsAll : public engine::Behaviour {
 public:
     static engine::Ref<AdsAll> Instance;
 

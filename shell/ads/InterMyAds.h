@@ -12,7 +12,7 @@ class RectTransform;
 
 namespace skorvel {
 
-class InterMyAds : public engine::MonoBehaviour {
+class InterMyAds : public engine::Behaviour {
 public:
     static constexpr float kCloseSeconds = 3.0f;
 

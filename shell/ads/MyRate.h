@@ -5,7 +5,7 @@
 
 namespace skorvel {
 
-class MyRate : public engine::MonoBehaviour {
+class MyRate : public engine::Behaviour {
 public:
     static engine::Ref<MyRate> instance;
 

@@ -11,7 +11,7 @@ class Text;
 
 namespace skorvel {
 
-class MyTipView : public engine::MonoBehaviour {
+class MyTipView : public engine::Behaviour {
 public:
     static constexpr float kShowSeconds = 2.0f;
 

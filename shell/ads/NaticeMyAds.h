@@ -8,7 +8,7 @@
 
 namespace skorvel {
 
-class NaticeMyAds : public engine::MonoBehaviour {
+class NaticeMyAds : public engine::Behaviour {
 public:
     static engine::Ref<NaticeMyAds> _current;
 

@@ -8,7 +8,7 @@
 
 namespace skorvel {
 
-class PoolForAds : public engine::MonoBehaviour {
+class PoolForAds : public engine::Behaviour {
 public:
     static constexpr float kParkedX = -100.0f;
 

@@ -9,7 +9,7 @@ class Image;
 
 namespace skorvel {
 
-class RemoveAdsByInstallGame : public engine::MonoBehaviour {
+class RemoveAdsByInstallGame : public engine::Behaviour {
 public:
     static constexpr float _MAX_TIME = 3.0f;
 

@@ -6,7 +6,7 @@
 namespace skorvel {
 
 void RotateAroundForever::Start() {
-    engine::DORotate(transform(), {0.0f, 0.0f, -360.0f}, kTurnSeconds, engine::RotateMode::FastBeyond360)
+    engine::RotateTween(transform(), {0.0f, 0.0f, -360.0f}, kTurnSeconds, engine::RotateMode::FastBeyond360)
         .SetRelative()
         .SetEase(engine::Ease::Linear)
         .SetLoops(-1, engine::LoopType::Restart);

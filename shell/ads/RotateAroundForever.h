@@ -4,7 +4,7 @@
 
 namespace skorvel {
 
-class RotateAroundForever : public engine::MonoBehaviour {
+class RotateAroundForever : public engine::Behaviour {
 public:
     static constexpr float kTurnSeconds = 5.0f;
     void Start() override;

@@ -9,7 +9,7 @@
 
 namespace skorvel {
 
-class TrapIAP : public engine::MonoBehaviour {
+class TrapIAP : public engine::Behaviour {
 public:
     static engine::Ref<TrapIAP> Instance;
     // Set once the store reports it is initialised; the store is also its own extension provider.
@@ -19,8 +19,8 @@ public:
     static constexpr const char* kProductIDConsumable = "marvok_skorvelrise_removeads";
     static constexpr const char* kProductIDNonConsumable = "marvok_skorvelrise_removeadsIOS";
     static constexpr const char* kProductIDSubscription = "subscription";
-    static constexpr const char* kProductNameAppleSubscription = "com.marvok.skorvelrise.subscription";
-    static constexpr const char* kProductNameGooglePlaySubscription = "marvok_skorvelrise_subscription";
+    static constexpr const char* kProductNameIOSSubscription = "com.marvok.skorvelrise.subscription";
+    static constexpr const char* kProductNameAndroidSubscription = "marvok_skorvelrise_subscription";
 
     void Awake() override;
     void Start() override;
@@ -44,13 +44,13 @@ private:
 };
 
 // Hides its own object (a remove-ads button) once ads are removed.
-class RemoveAdsIcon : public engine::MonoBehaviour {
+class RemoveAdsIcon : public engine::Behaviour {
 public:
     void Start() override;
 };
 
 // Opens the publisher's page in the store.
-class MoreGame : public engine::MonoBehaviour {
+class MoreGame : public engine::Behaviour {
 public:
     void RemoveAds();
 };

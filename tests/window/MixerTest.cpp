@@ -135,3 +135,15 @@ TEST(Mixer, MonoFillsBothSidesAndStereoKeepsThem) {
 }
 
 }  // namespace
+
+TEST(Mixer, AVoiceThatIgnoresTheListenerVolumeKeepsItsGain) {
+    Mixer mixer(kRate);
+    mixer.SetMasterVolume(0.0f);
+    AudioVoice music = Voice(1, Clip(std::vector<float>(64, 0.5f)));
+    music.ignoreListenerVolume = true;
+    mixer.Play(music);
+    mixer.Play(Voice(2, Clip(std::vector<float>(64, 0.25f))));
+    for (float s : Left(mixer, 4)) EXPECT_FLOAT_EQ(s, 0.5f);
+    mixer.SetIgnoreListenerVolume(1, false);
+    for (float s : Left(mixer, 4)) EXPECT_FLOAT_EQ(s, 0.0f);
+}

@@ -139,6 +139,30 @@ TEST_F(WindowApp, HubShowsItsPlayButtonsAndAPressThroughTheWindowStartsAGame) {
     EXPECT_GT(Find(r.trace, {"\"kind\":\"scene\"", "\"requested\"", "GameScene"}, capture), capture);
 }
 
+TEST_F(WindowApp, AHouseAdIconThatArrivesAfterTheFirstFrameIsDrawn) {
+    NEED_DISPLAY();
+    if (!fs::exists(HUB_APP)) GTEST_SKIP() << HUB_APP << " is not built";
+    const engine::Color32 orange(255, 128, 0, 255);
+    const auto png = engine::detail::EncodePng(engine::PixelBuffer(64, 64, orange), false);
+    std::ofstream(dir / "icon.png", std::ios::binary).write(reinterpret_cast<const char*>(png.data()),
+                                                             static_cast<std::streamsize>(png.size()));
+    std::ofstream(dir / "ads.list") << "h*0,PromoOrange,Orange,https://s.example/o,com.x.o,1,"
+                                       "https://img.example/orange=s144,Orange";
+    std::ofstream(dir / "icon.txt") << "serve https://files.marvok.example/skorvelrise/myads.txt ads.list\n"
+                                       "serve https://img.example/orange=s256 icon.png\n"
+                                       "wait 9.5\n"
+                                       "expect scene MainMenuGame\n"
+                                       "screenshot hub.png\n"
+                                       "quit\n";
+    const AppRun r = App("--script icon.txt", "SDL_AUDIODRIVER=dummy", HUB_APP);
+    ASSERT_EQ(r.status, 0) << r.output;
+    const auto shot = Png("hub.png");
+    ASSERT_TRUE(shot);
+    int drawn = 0;
+    for (const engine::Color32& c : shot->pixels) drawn += Near(c, orange, 8) ? 1 : 0;
+    EXPECT_GT(drawn, 60 * 60) << "the hub's widget shows the downloaded icon";
+}
+
 TEST_F(WindowApp, ScreenshotOptionWritesTheScreenAfterTheGivenTimeAndQuits) {
     NEED_DISPLAY();
     struct Case {

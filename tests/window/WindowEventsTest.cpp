@@ -17,7 +17,7 @@ namespace {
 
 std::vector<std::string> gLog;
 
-class Recorder : public MonoBehaviour {
+class Recorder : public Behaviour {
 public:
     void OnApplicationFocus(bool focused) override { gLog.push_back(focused ? "focus on" : "focus off"); }
     void OnApplicationPause(bool paused) override { gLog.push_back(paused ? "pause on" : "pause off"); }

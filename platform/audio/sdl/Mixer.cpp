@@ -30,6 +30,7 @@ void Mixer::Play(const AudioVoice& voice) {
     v.pitch = voice.pitch;
     v.loop = voice.loop;
     v.paused = voice.paused;
+    v.ignoreMaster = voice.ignoreListenerVolume;
     _voices.push_back(std::move(v));
     Seek(voice.id, voice.time);
 }
@@ -65,6 +66,10 @@ void Mixer::Seek(int voiceId, double time) {
     v->ended = v->pitch >= 0.0f && position >= frames;
 }
 
+void Mixer::SetIgnoreListenerVolume(int voiceId, bool ignore) {
+    if (Voice* v = Find(voiceId)) v->ignoreMaster = ignore;
+}
+
 void Mixer::SetMasterVolume(float volume) { _master = std::clamp(volume, 0.0f, 1.0f); }
 
 int Mixer::soundingCount() const {
@@ -83,7 +88,7 @@ void Mixer::Mix(float* stereo, int frames) {
             continue;
         }
         const double step = static_cast<double>(v.clip->frequency()) / _outputRate * v.pitch;
-        const float gain = v.gain * _master;
+        const float gain = v.ignoreMaster ? v.gain : v.gain * _master;
         const double end = static_cast<double>(length);
         for (int f = 0; f < frames; ++f) {
             // A negative pitch plays backwards: it starts on the last sample and runs out below zero.

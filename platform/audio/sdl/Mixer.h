@@ -23,6 +23,7 @@ public:
     void SetPitch(int voiceId, float pitch);
     void SetLoop(int voiceId, bool loop);
     void Seek(int voiceId, double time);
+    void SetIgnoreListenerVolume(int voiceId, bool ignore);
     void SetMasterVolume(float volume);
 
     // Writes frames of left/right samples, clamped to [-1, 1].
@@ -45,6 +46,7 @@ private:
         bool loop = false;
         bool paused = false;
         bool ended = false;
+        bool ignoreMaster = false;
     };
     Voice* Find(int voiceId);
 

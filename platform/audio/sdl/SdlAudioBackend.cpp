@@ -75,6 +75,9 @@ void SdlAudioBackend::SetGain(int id, float gain) {
 void SdlAudioBackend::SetPitch(int id, float pitch) {
     Locked([&](audio::Mixer& m) { m.SetPitch(id, pitch); });
 }
+void SdlAudioBackend::SetIgnoreListenerVolume(int id, bool ignore) {
+    Locked([&](audio::Mixer& m) { m.SetIgnoreListenerVolume(id, ignore); });
+}
 void SdlAudioBackend::SetLoop(int id, bool loop) {
     Locked([&](audio::Mixer& m) { m.SetLoop(id, loop); });
 }

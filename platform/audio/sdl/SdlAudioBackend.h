@@ -22,6 +22,7 @@ public:
     void SetGain(int voiceId, float gain) override;
     void SetPitch(int voiceId, float pitch) override;
     void SetLoop(int voiceId, bool loop) override;
+    void SetIgnoreListenerVolume(int voiceId, bool ignore) override;
     void Seek(int voiceId, double time) override;
     void SetMasterVolume(float volume) override;
 

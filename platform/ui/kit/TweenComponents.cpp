@@ -6,7 +6,7 @@
 #include "platform/ui/CanvasGroup.h"
 #include "platform/ui/Graphic.h"
 #include "platform/ui/TextMesh.h"
-#include "platform/ui/kit/UIPanel.h"
+#include "platform/ui/kit/KitPanel.h"
 
 namespace engine {
 
@@ -39,25 +39,25 @@ void WriteColor(const GameObject& go, Color color) {
 
 }  // namespace
 
-Vector3 TweenScale::value() const { return transform().localScale(); }
-void TweenScale::SetValue(Vector3 scale) { transform().SetLocalScale(scale); }
-void TweenScale::OnUpdate(float factor, bool) { SetValue(Vector3::LerpUnclamped(from, to, factor)); }
+Vector3 KitScaleTween::value() const { return transform().localScale(); }
+void KitScaleTween::SetValue(Vector3 scale) { transform().SetLocalScale(scale); }
+void KitScaleTween::OnUpdate(float factor, bool) { SetValue(Vector3::LerpUnclamped(from, to, factor)); }
 
-Vector3 TweenPosition::value() const {
+Vector3 KitPositionTween::value() const {
     return worldSpace ? transform().position() : transform().localPosition();
 }
-void TweenPosition::SetValue(Vector3 position) {
+void KitPositionTween::SetValue(Vector3 position) {
     if (worldSpace) {
         transform().SetPosition(position);
     } else {
         transform().SetLocalPosition(position);
     }
 }
-void TweenPosition::OnUpdate(float factor, bool) { SetValue(Vector3::LerpUnclamped(from, to, factor)); }
+void KitPositionTween::OnUpdate(float factor, bool) { SetValue(Vector3::LerpUnclamped(from, to, factor)); }
 
-Quaternion TweenRotation::value() const { return transform().localRotation(); }
-void TweenRotation::SetValue(Quaternion rotation) { transform().SetLocalRotation(rotation); }
-void TweenRotation::OnUpdate(float factor, bool) {
+Quaternion KitRotationTween::value() const { return transform().localRotation(); }
+void KitRotationTween::SetValue(Quaternion rotation) { transform().SetLocalRotation(rotation); }
+void KitRotationTween::OnUpdate(float factor, bool) {
     if (quaternionLerp) {
         SetValue(Quaternion::SlerpUnclamped(Quaternion::Euler(from), Quaternion::Euler(to), factor));
     } else {
@@ -65,23 +65,23 @@ void TweenRotation::OnUpdate(float factor, bool) {
     }
 }
 
-Color TweenColor::value() const {
+Color KitColorTween::value() const {
     Color color = Color::white();
     ReadColor(gameObject(), color);
     return color;
 }
-void TweenColor::SetValue(Color color) { WriteColor(gameObject(), color); }
-void TweenColor::OnUpdate(float factor, bool) { SetValue(Color::LerpUnclamped(from, to, factor)); }
+void KitColorTween::SetValue(Color color) { WriteColor(gameObject(), color); }
+void KitColorTween::OnUpdate(float factor, bool) { SetValue(Color::LerpUnclamped(from, to, factor)); }
 
-float TweenAlpha::value() const {
-    if (const UIPanel* panel = GetComponent<UIPanel>()) return panel->alpha();
+float KitAlphaTween::value() const {
+    if (const KitPanel* panel = GetComponent<KitPanel>()) return panel->alpha();
     if (const CanvasGroup* group = GetComponent<CanvasGroup>()) return group->alpha();
     Color color;
     return ReadColor(gameObject(), color) ? color.a : 1.0f;
 }
 
-void TweenAlpha::SetValue(float alpha) {
-    if (UIPanel* panel = GetComponent<UIPanel>()) return panel->SetAlpha(alpha);
+void KitAlphaTween::SetValue(float alpha) {
+    if (KitPanel* panel = GetComponent<KitPanel>()) return panel->SetAlpha(alpha);
     if (CanvasGroup* group = GetComponent<CanvasGroup>()) return group->SetAlpha(alpha);
     Color color;
     if (!ReadColor(gameObject(), color)) return;
@@ -89,6 +89,6 @@ void TweenAlpha::SetValue(float alpha) {
     WriteColor(gameObject(), color);
 }
 
-void TweenAlpha::OnUpdate(float factor, bool) { SetValue(Mathf::LerpUnclamped(from, to, factor)); }
+void KitAlphaTween::OnUpdate(float factor, bool) { SetValue(Mathf::LerpUnclamped(from, to, factor)); }
 
 }  // namespace engine

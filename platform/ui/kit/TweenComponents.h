@@ -5,11 +5,11 @@
 #include "platform/math/Color.h"
 #include "platform/math/Quaternion.h"
 #include "platform/math/Vector3.h"
-#include "platform/ui/kit/UITweener.h"
+#include "platform/ui/kit/KitTween.h"
 
 namespace engine {
 
-class TweenScale : public UITweener {
+class KitScaleTween : public KitTween {
 public:
     Vector3 from = Vector3::one();
     Vector3 to = Vector3::one();
@@ -21,7 +21,7 @@ protected:
     void OnUpdate(float factor, bool isFinished) override;
 };
 
-class TweenPosition : public UITweener {
+class KitPositionTween : public KitTween {
 public:
     Vector3 from;
     Vector3 to;
@@ -37,7 +37,7 @@ protected:
 
 // Euler angles in degrees, blended as angles, so from 0 to 720 turns twice; quaternionLerp takes
 // the shortest arc between the two orientations instead.
-class TweenRotation : public UITweener {
+class KitRotationTween : public KitTween {
 public:
     Vector3 from;
     Vector3 to;
@@ -50,7 +50,7 @@ protected:
     void OnUpdate(float factor, bool isFinished) override;
 };
 
-class TweenColor : public UITweener {
+class KitColorTween : public KitTween {
 public:
     Color from = Color::white();
     Color to = Color::white();
@@ -63,7 +63,7 @@ protected:
     void OnUpdate(float factor, bool isFinished) override;
 };
 
-class TweenAlpha : public UITweener {
+class KitAlphaTween : public KitTween {
 public:
     float from = 1.0f;
     float to = 1.0f;

@@ -200,7 +200,7 @@ TEST_F(LevelCellTest, TheMotionPartSetsUpTheObstaclesMotion) {
 }
 
 // The fill animation the continue countdown runs.
-class FillHost : public engine::MonoBehaviour {};
+class FillHost : public engine::Behaviour {};
 
 TEST_F(LevelCellTest, TheFillAnimationRunsOnRealTimeAndRejectsNoTime) {
     auto* go = engine::UI::Create("Bar");

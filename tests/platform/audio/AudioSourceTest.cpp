@@ -219,6 +219,26 @@ TEST_F(AudioTest, ListenerVolumeIsClampedAndSentAsMaster) {
     EXPECT_EQ(backendLog, (std::vector<std::string>{"master 1.00", "master 0.25"}));
 }
 
+// Music that ignores the listener volume: the device hears the flag with the voice and each change.
+TEST_F(AudioTest, IgnoreListenerVolumeReachesTheDeviceAndCopies) {
+    struct Flags : engine::AudioBackend {
+        void Play(const engine::AudioVoice& v) override { seen.push_back(v.ignoreListenerVolume ? "play ignores" : "play"); }
+        void SetIgnoreListenerVolume(int, bool ignore) override { seen.push_back(ignore ? "ignores" : "follows"); }
+        std::vector<std::string> seen;
+    };
+    auto backend = std::make_unique<Flags>();
+    Flags* flags = backend.get();
+    engine::AudioBackend::Install(std::move(backend));
+    engine::AudioSource* music = Source("music", 1.0f, true);
+    music->SetIgnoreListenerVolume(true);
+    music->Play();
+    music->SetIgnoreListenerVolume(false);
+    music->SetIgnoreListenerVolume(true);
+    EXPECT_EQ(flags->seen, (std::vector<std::string>{"play ignores", "follows", "ignores"}));
+    auto* copy = engine::GameObject::Create("copy")->AddComponent<engine::AudioSource>(*music);
+    EXPECT_TRUE(copy->ignoreListenerVolume());
+}
+
 TEST_F(AudioTest, InstallingABackendTellsItEveryLiveVoice) {
     AudioSource* source = Source("s", 1.0f);
     source->Play();

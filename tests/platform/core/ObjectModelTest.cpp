@@ -12,7 +12,7 @@ using ::testing::ElementsAre;
 namespace {
 
 // Records every lifecycle callback with its object's name.
-class Probe : public MonoBehaviour {
+class Probe : public Behaviour {
 public:
     int value = 0;
     std::string label() const { return gameObject().name(); }
@@ -62,7 +62,7 @@ TEST_F(ObjectModel, RunTimeAddComponentAwakesAtOnceAndStartsBeforeFirstUpdate) {
 }
 
 TEST_F(ObjectModel, ComponentCreatedDuringUpdateIsNotUpdatedInThatPhase) {
-    struct Spawner : MonoBehaviour {
+    struct Spawner : Behaviour {
         bool done = false;
         void Update() override {
             if (done) return;
@@ -127,7 +127,7 @@ TEST_F(ObjectModel, DestroyIsDeferredToTheEndOfTheFrameAndRefsReadEmptyAfter) {
     Ref<GameObject> ref = child;
     Ref<Probe> probe = child->GetComponent<Probe>();
 
-    struct Killer : MonoBehaviour {
+    struct Killer : Behaviour {
         Ref<GameObject> target;
         bool armed = false;
         bool stillThere = false;
@@ -168,7 +168,7 @@ TEST_F(ObjectModel, DelayedDestroyWaitsForScaledTime) {
     EXPECT_FALSE(go);
 }
 
-struct Link : MonoBehaviour {
+struct Link : Behaviour {
     Ref<Transform> inside;
     Ref<GameObject> outside;
     std::vector<Ref<Link>> peers;
@@ -255,7 +255,7 @@ TEST_F(ObjectModel, SceneSwitchAtEndOfFrameKeepsPersistentObjects) {
     ASSERT_TRUE(temp);
     CallLog::Clear();
 
-    struct Switcher : MonoBehaviour {
+    struct Switcher : Behaviour {
         std::string sceneAfterRequest;
         void Update() override {
             if (!sceneAfterRequest.empty()) return;
@@ -288,7 +288,7 @@ TEST_F(ObjectModel, UnknownSceneIsLoggedAndNothingChanges) {
 }
 
 TEST_F(ObjectModel, ExceptionInCallbackIsLoggedAndTheFrameGoesOn) {
-    struct Thrower : MonoBehaviour {
+    struct Thrower : Behaviour {
         int updates = 0;
         void Update() override {
             ++updates;
@@ -347,7 +347,7 @@ TEST_F(ObjectModel, SiblingIndexAndReparenting) {
 namespace {
 
 TEST_F(ObjectModel, DestroyImmediateOfALaterComponentDuringUpdateIsSafe) {
-    struct Reaper : MonoBehaviour {
+    struct Reaper : Behaviour {
         Ref<GameObject> victim;
         void Update() override {
             if (victim) Object::DestroyImmediate(victim.Get());
@@ -362,7 +362,7 @@ TEST_F(ObjectModel, DestroyImmediateOfALaterComponentDuringUpdateIsSafe) {
     EXPECT_THAT(CallLog::Lines(), ElementsAre("V.Awake(0)", "V.OnEnable", "V.Start", "V.OnDisable", "V.OnDestroy"));
 }
 
-struct Single : MonoBehaviour {
+struct Single : Behaviour {
     static inline Ref<Single> instance;
     void Awake() override {
         if (instance && instance.Get() != this) {
@@ -388,7 +388,7 @@ TEST_F(ObjectModel, SingletonDestroyingItsSecondInstanceInAwake) {
 namespace {
 
 TEST_F(ObjectModel, ComponentWithOnlyStartStillStarts) {
-    struct OnlyStart : MonoBehaviour {
+    struct OnlyStart : Behaviour {
         bool started = false;
         void Start() override { started = true; }
     };

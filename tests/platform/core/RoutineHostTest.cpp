@@ -11,7 +11,7 @@ using ::testing::ElementsAre;
 
 namespace {
 
-class Host : public MonoBehaviour {
+class Host : public Behaviour {
 public:
     std::vector<std::string> log;
     void FixedUpdate() override { log.push_back("fixed"); }

@@ -11,7 +11,7 @@ using namespace engine;
 namespace {
 
 // Counts what Update and FixedUpdate see of the space key and the first touch.
-class EdgeProbe : public MonoBehaviour {
+class EdgeProbe : public Behaviour {
 public:
     int updateDowns = 0, updateUps = 0, fixedDowns = 0, fixedUps = 0, fixedSteps = 0;
     int fixedBegans = 0, fixedEnds = 0, updateBegans = 0;

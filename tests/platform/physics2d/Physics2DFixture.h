@@ -50,7 +50,7 @@ protected:
 
 // Records every 2D contact callback as "Phase:own:other" (own is the object the recorder sits on),
 // and the normals of solid contacts, in one log shared by all recorders.
-class ContactLog : public MonoBehaviour {
+class ContactLog : public Behaviour {
 public:
     struct Entry {
         std::string line;

@@ -31,7 +31,7 @@ struct ContactEvent {
     std::string otherObject;   // Collision::gameObject(): the other body's object if it has one
 };
 
-class ContactLog : public MonoBehaviour {
+class ContactLog : public Behaviour {
 public:
     static std::vector<ContactEvent>& Events() {
         static std::vector<ContactEvent> events;

@@ -141,4 +141,19 @@ TEST_F(SpriteLoading, CreateChecksItsRect) {
     EXPECT_EQ(errors.lines.size(), 2u);
 }
 
+// A picture drawn in code stands in for a file: it replaces a sprite already loaded under the path.
+TEST_F(SpriteLoading, ARegisteredPictureIsFoundUnderItsPath) {
+    auto stale = Sprites::Load("Made/Badge");
+    auto texture = std::make_shared<Texture2D>(24, 12);
+    texture->SetPixel(0, 0, Color::red());
+    texture->Apply();
+    Sprites::Register("Made/Badge", texture);
+    EXPECT_EQ(Sprites::LoadTexture("Made/Badge"), texture);
+    auto sprite = Sprites::Load("Made/Badge");
+    ASSERT_NE(sprite, stale);
+    EXPECT_EQ(sprite->texture(), texture);
+    EXPECT_EQ(sprite->name(), "Badge");
+    EXPECT_EQ(sprite->rect(), Rect(0, 0, 24, 12));
+}
+
 }  // namespace

@@ -11,7 +11,7 @@ using namespace engine;
 
 namespace {
 
-class Watcher : public MonoBehaviour {
+class Watcher : public Behaviour {
 public:
     void OnBecameVisible() override { CallLog().push_back(gameObject().name() + " visible"); }
     void OnBecameInvisible() override { CallLog().push_back(gameObject().name() + " invisible"); }
@@ -142,7 +142,7 @@ TEST_F(Visibility, SpriteBoundsFollowThePixelRect) {
 }
 
 TEST_F(Visibility, ThrowingCallbackIsLoggedAndOthersStillRun) {
-    struct Thrower : public MonoBehaviour {
+    struct Thrower : public Behaviour {
         void OnBecameVisible() override { throw std::runtime_error("boom"); }
     };
     GameObject* go = Primitives::Create(PrimitiveType::Cube);

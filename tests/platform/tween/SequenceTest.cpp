@@ -80,8 +80,8 @@ TEST_F(Sequences, CallbacksFireOnceInTimeOrder) {
 TEST_F(Sequences, EachTweenReadsItsStartWhenTheSequenceReachesIt) {
     auto* box = GameObject::Create("Box");
     Tweens::Sequence()
-        .Append(DOMoveX(box->transform(), 2.0f, 0.5f).SetEase(Ease::Linear))
-        .Append(DOMoveX(box->transform(), 4.0f, 0.5f).SetEase(Ease::Linear));
+        .Append(MoveXTween(box->transform(), 2.0f, 0.5f).SetEase(Ease::Linear))
+        .Append(MoveXTween(box->transform(), 4.0f, 0.5f).SetEase(Ease::Linear));
     Step(1 + 4);
     EXPECT_FLOAT_EQ(box->transform().position().x, 2.0f);
     Step(2);
@@ -184,7 +184,7 @@ TEST_F(Sequences, ADeadNestedTargetIsSkippedAndADeadSequenceTargetEndsIt) {
     auto* box = GameObject::Create("Box");
     auto* owner = GameObject::Create("Owner");
     float v = 0.0f;
-    Sequence s = Tweens::Sequence().Append(DOMoveX(box->transform(), 5.0f, 1.0f)).Join(Float(v, 1.0f, 1.0f));
+    Sequence s = Tweens::Sequence().Append(MoveXTween(box->transform(), 5.0f, 1.0f)).Join(Float(v, 1.0f, 1.0f));
     Sequence owned = Tweens::Sequence().AppendInterval(1.0f).SetTarget(owner);
     Step(2);
     Object::Destroy(box);

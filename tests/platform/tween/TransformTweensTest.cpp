@@ -26,8 +26,8 @@ protected:
 
 TEST_F(TransformTweens, MovesLandExactlyAndSingleAxesLeaveTheOthersFree) {
     box->SetPosition({1.0f, 1.0f, 1.0f});
-    DOMoveX(*box, 3.0f, 1.0f).SetEase(Ease::Linear);
-    DOMoveY(*box, -1.0f, 0.5f).SetEase(Ease::Linear);
+    MoveXTween(*box, 3.0f, 1.0f).SetEase(Ease::Linear);
+    MoveYTween(*box, -1.0f, 0.5f).SetEase(Ease::Linear);
     Step(1 + 4);
     EXPECT_EQ(box->position(), Vector3(2.0f, -1.0f, 1.0f));
     Step(4);
@@ -39,15 +39,15 @@ TEST_F(TransformTweens, MovesLandExactlyAndSingleAxesLeaveTheOthersFree) {
     parent->SetLocalScale({2.0f, 2.0f, 2.0f});
     Transform* child = &GameObject::Create("Child", parent)->transform();
     Transform* other = &GameObject::Create("Other", parent)->transform();
-    DOLocalMove(*child, {1.0f, 0.0f, 0.0f}, 0.5f);
-    DOMove(*other, {1.0f, 0.0f, 0.0f}, 0.5f);
+    LocalMoveTween(*child, {1.0f, 0.0f, 0.0f}, 0.5f);
+    MoveTween(*other, {1.0f, 0.0f, 0.0f}, 0.5f);
     Step(1 + 4);
     EXPECT_EQ(child->position(), Vector3(12.0f, 0.0f, 0.0f));
     EXPECT_EQ(other->position(), Vector3(1.0f, 0.0f, 0.0f));
 }
 
 TEST_F(TransformTweens, SnappingWritesWholeUnits) {
-    DOMove(*box, {3.0f, 0.0f, 0.0f}, 1.0f, true).SetEase(Ease::Linear);
+    MoveTween(*box, {3.0f, 0.0f, 0.0f}, 1.0f, true).SetEase(Ease::Linear);
     Step(1 + 3);
     EXPECT_EQ(box->position().x, 1.0f) << "1.125 snaps to 1";
 }
@@ -71,7 +71,7 @@ TEST_F(TransformTweens, RotateModes) {
         Transform* t = &GameObject::Create("Spinner")->transform();
         t->SetLocalEulerAngles(c.start);
         const Quaternion start = t->localRotation();
-        DORotate(*t, c.end, 1.0f, c.mode).SetEase(Ease::Linear);
+        RotateTween(*t, c.end, 1.0f, c.mode).SetEase(Ease::Linear);
         Step(1 + 2);
         EXPECT_NEAR(Mathf::DeltaAngle(t->localEulerAngles().z, c.quarterZ), 0.0f, kAngleTolerance) << c.name;
         Step(6);
@@ -84,21 +84,48 @@ TEST_F(TransformTweens, RotateModes) {
     }
 }
 
+// A ball that spins half a turn per hop: each relative turn starts where the last one ended.
+TEST_F(TransformTweens, RelativeRotationsAddToWhereverTheTransformStands) {
+    for (RotateMode mode : {RotateMode::Fast, RotateMode::FastBeyond360}) {
+        Engine::Reset();
+        Transform* t = &GameObject::Create("Spinner")->transform();
+        t->SetLocalEulerAngles({0.0f, 0.0f, 30.0f});
+        for (int hop = 1; hop <= 3; ++hop) {
+            LocalRotateTween(*t, {0.0f, 0.0f, -180.0f}, 0.5f, mode).SetRelative().SetEase(Ease::Linear);
+            Step(1 + 2);
+            EXPECT_NEAR(Mathf::DeltaAngle(t->localEulerAngles().z, 30.0f - 180.0f * (hop - 0.5f)), 0.0f,
+                        kAngleTolerance)
+                << "hop " << hop << " half way";
+            Step(2);
+            EXPECT_NEAR(Mathf::DeltaAngle(t->localEulerAngles().z, 30.0f - 180.0f * hop), 0.0f, kAngleTolerance)
+                << "hop " << hop;
+        }
+        // A world-space relative turn under a turned parent adds to the world angles.
+        Transform* parent = &GameObject::Create("Parent")->transform();
+        parent->SetEulerAngles({0.0f, 0.0f, 90.0f});
+        Transform* child = &GameObject::Create("Child", parent)->transform();
+        RotateTween(*child, {0.0f, 0.0f, 45.0f}, 0.25f, mode).SetRelative();
+        Step(1 + 2);
+        EXPECT_NEAR(Mathf::DeltaAngle(child->eulerAngles().z, 135.0f), 0.0f, kAngleTolerance);
+        EXPECT_NEAR(Mathf::DeltaAngle(child->localEulerAngles().z, 45.0f), 0.0f, kAngleTolerance);
+    }
+}
+
 TEST_F(TransformTweens, QuaternionAndLookAtRotationsEndOnTheirTarget) {
     const Quaternion end = Quaternion::Euler(0.0f, 90.0f, 0.0f);
-    DORotateQuaternion(*box, end, 0.5f);
+    RotateQuaternionTween(*box, end, 0.5f);
     Transform* looker = &GameObject::Create("Looker")->transform();
     looker->SetPosition({1.0f, 0.0f, 0.0f});
-    DOLookAt(*looker, {1.0f, 0.0f, -5.0f}, 0.5f);
+    LookAtTween(*looker, {1.0f, 0.0f, -5.0f}, 0.5f);
     Step(1 + 4);
     EXPECT_TRUE(box->rotation() == end);
     EXPECT_EQ(looker->forward(), Vector3::back());
 }
 
 TEST_F(TransformTweens, ScaleWholeOrByAxis) {
-    DOScale(*box, 3.0f, 0.5f);
+    ScaleTween(*box, 3.0f, 0.5f);
     Transform* flat = &GameObject::Create("Flat")->transform();
-    DOScaleY(*flat, 0.0f, 0.5f);
+    ScaleYTween(*flat, 0.0f, 0.5f);
     Step(1 + 4);
     EXPECT_EQ(box->localScale(), Vector3(3.0f, 3.0f, 3.0f));
     EXPECT_EQ(flat->localScale(), Vector3(1.0f, 0.0f, 1.0f));
@@ -113,22 +140,22 @@ TEST_F(TransformTweens, PunchesAndShakesEndExactlyWhereTheyStarted) {
     const Case cases[] = {
         {"punch position",
          [](Transform& t) {
-             return DOPunchPosition(t, {1.0f, 0.5f, 0.0f}, 1.0f);
+             return PunchPositionTween(t, {1.0f, 0.5f, 0.0f}, 1.0f);
          }},
         {"punch scale",
          [](Transform& t) {
-             return DOPunchScale(t, {0.5f, 0.5f, 0.5f}, 1.0f, 6, 0.5f);
+             return PunchScaleTween(t, {0.5f, 0.5f, 0.5f}, 1.0f, 6, 0.5f);
          }},
         {"punch rotation",
          [](Transform& t) {
-             return DOPunchRotation(t, {0.0f, 0.0f, 45.0f}, 1.0f);
+             return PunchRotationTween(t, {0.0f, 0.0f, 45.0f}, 1.0f);
          }},
-        {"shake position", [](Transform& t) { return DOShakePosition(t, 1.0f, 2.0f); }},
+        {"shake position", [](Transform& t) { return ShakePositionTween(t, 1.0f, 2.0f); }},
         {"shake rotation",
          [](Transform& t) {
-             return DOShakeRotation(t, 1.0f, {0.0f, 0.0f, 30.0f}, 20);
+             return ShakeRotationTween(t, 1.0f, {0.0f, 0.0f, 30.0f}, 20);
          }},
-        {"shake scale", [](Transform& t) { return DOShakeScale(t, 1.0f, 0.5f, 10, 180.0f); }},
+        {"shake scale", [](Transform& t) { return ShakeScaleTween(t, 1.0f, 0.5f, 10, 180.0f); }},
     };
     // Angles written as Euler angles read back as written; a rotation written as a quaternion
     // comes back to the bit, though its Euler angles would not rebuild it exactly.
@@ -164,8 +191,8 @@ TEST_F(TransformTweens, PunchesAndShakesEndExactlyWhereTheyStarted) {
 
 TEST_F(TransformTweens, PunchSwingsTowardsThePunchFirstAndElasticityLimitsTheSwingBack) {
     Transform* stiff = &GameObject::Create("Stiff")->transform();
-    DOPunchPosition(*box, {1.0f, 0.0f, 0.0f}, 1.0f, 4, 1.0f);
-    DOPunchPosition(*stiff, {1.0f, 0.0f, 0.0f}, 1.0f, 4, 0.0f);
+    PunchPositionTween(*box, {1.0f, 0.0f, 0.0f}, 1.0f, 4, 1.0f);
+    PunchPositionTween(*stiff, {1.0f, 0.0f, 0.0f}, 1.0f, 4, 0.0f);
     float lowest = 0.0f, lowestStiff = 0.0f;
     Step(1 + 1);
     EXPECT_GT(box->localPosition().x, 0.5f);
@@ -183,7 +210,7 @@ TEST_F(TransformTweens, ShakesRepeatForASeed) {
         Engine::Reset();
         Random::InitState(7);
         box = &GameObject::Create("Box")->transform();
-        DOShakePosition(*box, 1.0f, {1.0f, 1.0f, 0.0f});
+        ShakePositionTween(*box, 1.0f, {1.0f, 1.0f, 0.0f});
         std::string trace;
         for (int i = 0; i < 1 + 7; ++i) {
             Step();
@@ -198,7 +225,7 @@ TEST_F(TransformTweens, ShakesRepeatForASeed) {
 }
 
 TEST_F(TransformTweens, JumpHopsAndLandsOnTheEnd) {
-    DOJump(*box, {4.0f, 0.0f, 0.0f}, 2.0f, 2, 1.0f).SetEase(Ease::Linear);
+    JumpTween(*box, {4.0f, 0.0f, 0.0f}, 2.0f, 2, 1.0f).SetEase(Ease::Linear);
     Step(1 + 2);
     EXPECT_EQ(box->position(), Vector3(1.0f, 2.0f, 0.0f)) << "top of the first hop";
     Step(2);
@@ -209,7 +236,7 @@ TEST_F(TransformTweens, JumpHopsAndLandsOnTheEnd) {
 
 TEST_F(TransformTweens, TheTransformIsTheTargetAndRelativeMovesAddToTheStart) {
     box->SetPosition({1.0f, 2.0f, 3.0f});
-    Tween t = DOMove(*box, {1.0f, 0.0f, 0.0f}, 0.5f).SetRelative().SetId("slide");
+    Tween t = MoveTween(*box, {1.0f, 0.0f, 0.0f}, 0.5f).SetRelative().SetId("slide");
     EXPECT_TRUE(Tweens::IsTweening(box));
     EXPECT_TRUE(Tweens::IsTweening(&box->gameObject()));
     Step(1 + 4);

@@ -13,7 +13,7 @@ using ::testing::ElementsAre;
 
 namespace {
 
-class Holder : public MonoBehaviour {
+class Holder : public Behaviour {
 public:
     float value = 0.0f;
 };
@@ -41,9 +41,9 @@ TEST_F(Lifetime, ATargetMatchesItselfAndAGameObjectMatchesItsComponents) {
     auto* box = GameObject::Create("Box");
     auto* holder = box->AddComponent<Holder>();
     auto* other = GameObject::Create("Other");
-    Tween move = DOMove(box->transform(), Vector3(1.0f, 0.0f, 0.0f), 1.0f);
+    Tween move = MoveTween(box->transform(), Vector3(1.0f, 0.0f, 0.0f), 1.0f);
     Tween value = Float(holder->value, 1.0f, 1.0f).SetTarget(holder);
-    Tween elsewhere = DOMove(other->transform(), Vector3(1.0f, 0.0f, 0.0f), 1.0f);
+    Tween elsewhere = MoveTween(other->transform(), Vector3(1.0f, 0.0f, 0.0f), 1.0f);
 
     EXPECT_TRUE(Tweens::IsTweening(&box->transform()));
     EXPECT_TRUE(Tweens::IsTweening(holder));
@@ -54,7 +54,7 @@ TEST_F(Lifetime, ATargetMatchesItselfAndAGameObjectMatchesItsComponents) {
     EXPECT_EQ(Tweens::Kill(&box->transform()), 1);
     EXPECT_FALSE(move.IsActive());
     EXPECT_TRUE(value.IsActive());
-    EXPECT_EQ(DOKill(*box), 1);
+    EXPECT_EQ(KillTweens(*box), 1);
     EXPECT_FALSE(value.IsActive());
     EXPECT_TRUE(elsewhere.IsActive());
 }
@@ -63,7 +63,7 @@ TEST_F(Lifetime, ADestroyedTargetEndsItsTweensAtTheNextStepWithOnlyOnKill) {
     auto* box = GameObject::Create("Box");
     Holder* holder = box->AddComponent<Holder>();
     std::vector<std::string> log;
-    Tween move = DOMove(box->transform(), Vector3(4.0f, 0.0f, 0.0f), 1.0f)
+    Tween move = MoveTween(box->transform(), Vector3(4.0f, 0.0f, 0.0f), 1.0f)
                      .OnComplete([&] { log.push_back("complete"); })
                      .OnKill([&] { log.push_back("kill"); });
     // Holds the component by pointer, as shortcuts may: the setter must never run once it is gone.
@@ -103,7 +103,7 @@ TEST_F(Lifetime, ALinkedTweenOrCallDiesWithItsComponentAlone) {
 TEST_F(Lifetime, AnInactiveTargetKeepsTweening) {
     auto* box = GameObject::Create("Box");
     box->SetActive(false);
-    DOMove(box->transform(), Vector3(0.0f, 2.0f, 0.0f), 1.0f);
+    MoveTween(box->transform(), Vector3(0.0f, 2.0f, 0.0f), 1.0f);
     Step(1 + 8);
     EXPECT_EQ(box->transform().position(), Vector3(0.0f, 2.0f, 0.0f));
 }
@@ -141,7 +141,7 @@ TEST_F(Lifetime, KillingFromInsideCallbacksIsSafe) {
 namespace {
 
 // A value tween made inside a component's callback, with no target, ends with that component.
-class Starter : public engine::MonoBehaviour {
+class Starter : public engine::Behaviour {
 public:
     float value = 0;
     int* updates = nullptr;
@@ -165,6 +165,36 @@ TEST(TweenStarter, TargetlessTweenDiesWithTheComponentThatStartedIt) {
     for (int i = 0; i < 5; ++i) engine::Engine::Frame(1.0f / 60.0f);
     EXPECT_EQ(updates, before + 1) << "it steps once more in the frame whose end destroys the starter";
     EXPECT_EQ(engine::Tweens::TotalActive(), 0);
+    engine::Engine::Reset();
+}
+
+}  // namespace
+
+namespace {
+
+// A tween's callbacks run as the component that made the tween: a delayed call made in one dies
+// with that component, even when the tween itself has a target of its own.
+class Chainer : public engine::Behaviour {
+public:
+    engine::Ref<engine::GameObject> target;
+    int* calls = nullptr;
+    void Start() override {
+        engine::Tweens::To([] { return 0.0f; }, [](float) {}, 1.0f, 0.25f).SetTarget(target.Get()).OnComplete([this] {
+            engine::Tweens::DelayedCall(0.5f, [this] { ++*calls; });
+        });
+    }
+};
+
+TEST(TweenStarter, ADelayedCallMadeInATweenCallbackDiesWithTheTweensMaker) {
+    engine::Engine::Reset();
+    int calls = 0;
+    auto* chainer = engine::GameObject::Create("C")->AddComponent<Chainer>();
+    chainer->target = engine::GameObject::Create("T");
+    chainer->calls = &calls;
+    for (int i = 0; i < 4; ++i) engine::Engine::Frame(0.125f);  // the tween completes
+    engine::Object::Destroy(&chainer->gameObject());
+    for (int i = 0; i < 10; ++i) engine::Engine::Frame(0.125f);
+    EXPECT_EQ(calls, 0);
     engine::Engine::Reset();
 }
 

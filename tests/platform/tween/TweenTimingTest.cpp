@@ -209,6 +209,23 @@ TEST_F(Timing, TimeScaleItselfCanBeTweenedOnUnscaledTime) {
     EXPECT_FLOAT_EQ(Time::timeScale(), 0.5f);
     Step(4);
     EXPECT_EQ(Time::timeScale(), 0.0f);
+    // The shortcut ramps a stopped clock back up: it never waits on the time it drives.
+    Tweens::TimeScale(1.0f, 0.5f).SetEase(Ease::Linear);
+    Step(1 + 2);
+    EXPECT_FLOAT_EQ(Time::timeScale(), 0.5f);
+    Step(2);
+    EXPECT_EQ(Time::timeScale(), 1.0f);
+}
+
+TEST_F(Timing, CapacityIsReservedUpFrontAndSurvivesAReset) {
+    Tweens::SetCapacity(1000, 100);
+    EXPECT_GE(Tweens::capacity(), 1100u);
+    float v = 0.0f;
+    for (int i = 0; i < 50; ++i) Float(v, 1.0f, 0.25f);
+    Step(1 + 2);
+    EXPECT_EQ(v, 1.0f);
+    Engine::Reset();
+    EXPECT_GE(Tweens::capacity(), 1100u);
 }
 
 TEST_F(Timing, PausedTweensHoldAndDoNotCountAsPlaying) {
@@ -347,7 +364,7 @@ TEST_F(Timing, ATweenMadeDuringTheStepWaitsForTheNextOne) {
     EXPECT_FLOAT_EQ(second, 0.5f);
 }
 
-class Waiter : public MonoBehaviour {
+class Waiter : public Behaviour {
 public:
     Tween tween;
     int resumedAtFrame = -1;

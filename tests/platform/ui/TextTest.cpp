@@ -105,7 +105,7 @@ TEST(FontLibraryScripts, ResolveByScriptAndMeasureEveryScript) {
 
 namespace {
 
-class Hud : public MonoBehaviour {
+class Hud : public Behaviour {
 public:
     void OnGUI() override { GUI::Label(Rect(10, 10, 200, 20), "FPS 60"); }
 };

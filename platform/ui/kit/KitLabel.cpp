@@ -1,0 +1,7 @@
+#include "platform/ui/kit/KitLabel.h"
+
+namespace engine {
+
+KitLabel::KitLabel() { SetRaycastTarget(false); }
+
+}  // namespace engine
