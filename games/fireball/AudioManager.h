@@ -15,7 +15,7 @@ class AudioSource;
 namespace skorvel::fireball {
 
 // Clip, play and volume operations shared by both players; these ignore "Sound".
-class SoundPlayer : public engine::MonoBehaviour {
+class SoundPlayer : public engine::Behaviour {
 public:
     engine::Ref<engine::AudioSource> source;
 
@@ -59,7 +59,7 @@ public:
 };
 
 // The haptic triggers: each reads "Haptic" and, while it is 1, asks the device for that strength.
-class CustomHaptic : public engine::MonoBehaviour {
+class CustomHaptic : public engine::Behaviour {
 public:
     static engine::Ref<CustomHaptic> m_instance;
     static int HapticStatus;

@@ -79,7 +79,7 @@ void BallElement::Fire(int _perfectCouner) {
         transform().SetForward(tank->CurrentTank->transform().forward());
         if (tank->CurrentTank->FirePos) transform().SetPosition(tank->CurrentTank->FirePos->position());
     }
-    engine::DOLocalMove(transform(), {0.0f, 0.0f, kRange}, kSpeed).SetSpeedBased().SetEase(engine::Ease::Linear);
+    engine::LocalMoveTween(transform(), {0.0f, 0.0f, kRange}, kSpeed).SetSpeedBased().SetEase(engine::Ease::Linear);
     isBallFired = true;
     if (!(ThemeManager::instance && ThemeManager::instance->isSuperBowl))
         transform().SetLocalScale(Vector3::one() * kShotScale);
@@ -241,7 +241,7 @@ void BallElement::CollideAndBack() {
         return;
     }
     engine::Ref<BallElement> self = this;
-    engine::DOJump(transform(), tank->CurrentTank->transform().position(), kReturnJumpHeight, 1, kReturnTime)
+    engine::JumpTween(transform(), tank->CurrentTank->transform().position(), kReturnJumpHeight, 1, kReturnTime)
         .SetEase(engine::Ease::Linear)
         .OnComplete([self] {
             if (TankAnimation::instance) TankAnimation::instance->DestroyTankParticle();

@@ -13,7 +13,7 @@ class Transform;
 
 namespace skorvel::fireball {
 
-class BallElement : public engine::MonoBehaviour {
+class BallElement : public engine::Behaviour {
 public:
     static constexpr float kSpeed = 30.0f;
     static constexpr float kRange = 11.0f;

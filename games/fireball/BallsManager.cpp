@@ -269,7 +269,7 @@ void BallsManager::ScaleButton(bool pulse) {
     engine::Tweens::Kill(&button);
     button.SetLocalScale(Vector3::one());
     if (pulse)
-        engine::DOScale(button, kPulseScale, kPulseTime)
+        engine::ScaleTween(button, kPulseScale, kPulseTime)
             .SetEase(engine::Ease::InOutSine)
             .SetLoops(-1, engine::LoopType::Yoyo);
 }

@@ -18,7 +18,7 @@ class Text;
 
 namespace skorvel::fireball {
 
-class BallsManager : public engine::MonoBehaviour {
+class BallsManager : public engine::Behaviour {
 public:
     static engine::Ref<BallsManager> instance;
 

@@ -190,20 +190,20 @@ void Gem::Hit() {
 void Gem::OpenChest() {
     engine::Tweens::Kill(kChestSpinTweenId);
     transform().SetLocalRotation(engine::Quaternion::identity());
-    engine::DOLocalRotate(transform(), {0.0f, kSpinAngle, 0.0f}, kSpinTime, engine::RotateMode::FastBeyond360)
+    engine::LocalRotateTween(transform(), {0.0f, kSpinAngle, 0.0f}, kSpinTime, engine::RotateMode::FastBeyond360)
         .SetEase(Ease::InSine)
         .SetId(kChestSpinTweenId);
     engine::Ref<Gem> self = this;
     const float startY = transform().localPosition().y;
-    engine::DOLocalMoveY(transform(), startY + kLift, kLiftTime).SetEase(Ease::InSine).OnComplete([self, startY] {
+    engine::LocalMoveYTween(transform(), startY + kLift, kLiftTime).SetEase(Ease::InSine).OnComplete([self, startY] {
         if (!self) return;
-        engine::DOLocalMoveY(self->transform(), startY, kDropTime).SetEase(Ease::InSine).OnComplete([self] {
+        engine::LocalMoveYTween(self->transform(), startY, kDropTime).SetEase(Ease::InSine).OnComplete([self] {
             if (!self) return;
             CustomHaptic::instance().Trigger_Heavy();
             if (CameraManager::instance)
                 if (auto* shake = CameraManager::instance->GetComponent<ShakeEffect>()) shake->EnableLiteShake();
             if (self->DoorSkeleton)
-                engine::DOLocalRotate(self->DoorSkeleton->transform(), {0.0f, 0.0f, kLidAngle}, kLidTime)
+                engine::LocalRotateTween(self->DoorSkeleton->transform(), {0.0f, 0.0f, kLidAngle}, kLidTime)
                     .SetEase(Ease::OutSine);
             self->Invoke("ChestReward", [self] {
                 if (!self) return;
@@ -233,9 +233,9 @@ void Gem::OpenChest() {
 void BaseCircleAnimation::ScaleAnimation() {
     engine::Ref<BaseCircleAnimation> self = this;
     transform().SetLocalScale({0.64f, 0.64f, 1.0f});
-    engine::DOScale(transform(), {0.1f, 0.1f, 1.0f}, 0.5f).SetEase(Ease::OutSine).OnComplete([self] {
+    engine::ScaleTween(transform(), {0.1f, 0.1f, 1.0f}, 0.5f).SetEase(Ease::OutSine).OnComplete([self] {
         if (!self) return;
-        engine::DOScale(self->transform(), {0.64f, 0.64f, 1.0f}, 0.07f).SetEase(Ease::InOutSine).OnComplete([] {
+        engine::ScaleTween(self->transform(), {0.64f, 0.64f, 1.0f}, 0.07f).SetEase(Ease::InOutSine).OnComplete([] {
             if (RingsManager::instance) RingsManager::instance->ClearParts();
         });
     });

@@ -19,7 +19,7 @@ class Transform;
 
 namespace skorvel::fireball {
 
-class Base : public engine::MonoBehaviour {
+class Base : public engine::Behaviour {
 public:
     engine::Ref<engine::Transform> TankPos, StackPos, MiddlePos;
     engine::Ref<engine::GameObject> StaticCollider;
@@ -33,7 +33,7 @@ public:
     void ChangeColorOfArrow(bool _isBase);
 };
 
-class Gem : public engine::MonoBehaviour {
+class Gem : public engine::Behaviour {
 public:
     static constexpr float kChestBurstHeight = -1.2f;
     static constexpr float kChestBurstScale = 2.1f;
@@ -55,7 +55,7 @@ private:
     void OpenChest();
 };
 
-class BaseManager : public engine::MonoBehaviour {
+class BaseManager : public engine::Behaviour {
 public:
     static engine::Ref<BaseManager> instance;
     static constexpr float kStep = 4.8f;
@@ -75,7 +75,7 @@ public:
     Base* CurrentBase() const;
 };
 
-class BaseCircleAnimation : public engine::MonoBehaviour {
+class BaseCircleAnimation : public engine::Behaviour {
 public:
     void ScaleAnimation();
 };

@@ -25,7 +25,7 @@ void BlinkEffect::ActivateBlinkEffect(engine::Color color) {
     if (!BG) return;
     BG->SetColor(color);
     engine::Ref<BlinkEffect> self = this;
-    _fade = engine::DOFade(*BG, 0.0f, kFadeTime).OnComplete([self] {
+    _fade = engine::FadeTween(*BG, 0.0f, kFadeTime).OnComplete([self] {
         if (self) self->gameObject().SetActive(false);
     });
 }

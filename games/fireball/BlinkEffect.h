@@ -11,7 +11,7 @@ class Image;
 
 namespace skorvel::fireball {
 
-class BlinkEffect : public engine::MonoBehaviour {
+class BlinkEffect : public engine::Behaviour {
 public:
     static engine::Ref<BlinkEffect> instance;
     static constexpr float kFadeTime = 1.0f;

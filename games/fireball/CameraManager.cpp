@@ -24,7 +24,7 @@ void CameraManager::AssignZoomedPos() { transform().SetLocalPosition(zoomedPos);
 void CameraManager::StartMovement() {
     isMovementComplete = false;
     engine::Ref<CameraManager> self = this;
-    engine::DOLocalMove(transform(), finalPos, kGlideTime).SetEase(engine::Ease::OutSine).OnComplete([self] {
+    engine::LocalMoveTween(transform(), finalPos, kGlideTime).SetEase(engine::Ease::OutSine).OnComplete([self] {
         if (!self) return;
         self->isMovementComplete = true;
         if (FireBallGameManager::instance) FireBallGameManager::instance->StartGameFromMenu();

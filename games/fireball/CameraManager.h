@@ -7,7 +7,7 @@
 
 namespace skorvel::fireball {
 
-class CameraManager : public engine::MonoBehaviour {
+class CameraManager : public engine::Behaviour {
 public:
     static engine::Ref<CameraManager> instance;
     static constexpr float kGlideTime = 0.8f;

@@ -17,8 +17,8 @@
 #include "platform/tween/Tweens.h"
 #include "platform/ui/Text.h"
 #include "platform/ui/ScrollRect.h"
-#include "platform/ui/kit/UICenterOnChild.h"
-#include "platform/ui/kit/UIPanel.h"
+#include "platform/ui/kit/KitCentringList.h"
+#include "platform/ui/kit/KitPanel.h"
 
 namespace skorvel::fireball {
 

@@ -11,8 +11,8 @@
 namespace engine {
 class GameObject;
 class Text;
-class UICenterOnChild;
-class UIPanel;
+class KitCentringList;
+class KitPanel;
 }  // namespace engine
 
 namespace skorvel::fireball {
@@ -29,7 +29,7 @@ struct UnlockValues {
     int AchvmentValue = 0;
 };
 
-class CannonElement_Selection : public engine::MonoBehaviour {
+class CannonElement_Selection : public engine::Behaviour {
 public:
     // The achievement "reach a level".
     static constexpr int kReachLevel = 6;
@@ -49,19 +49,19 @@ public:
 };
 
 // Scales a card by its distance from the middle of the list.
-class coverFlowUnit : public engine::MonoBehaviour {
+class coverFlowUnit : public engine::Behaviour {
 public:
     float cellWidth = 175.0f;
     float downScale = 0.6f;
     float pos = 0.0f;
     float dist = 0.0f;
-    engine::Ref<engine::UIPanel> panel;
+    engine::Ref<engine::KitPanel> panel;
 
     void Start() override;
     void Update() override;
 };
 
-class CannonSelectionScreen : public engine::MonoBehaviour {
+class CannonSelectionScreen : public engine::Behaviour {
 public:
     static engine::Ref<CannonSelectionScreen> instance;
     static constexpr float kCardSpacing = 175.0f;
@@ -71,7 +71,7 @@ public:
     std::vector<engine::Ref<CannonElement_Selection>> CannonElementsArray;
     engine::Ref<CannonElement_Selection> curr_CannonElement, prev_CannonElement;
     engine::Ref<engine::GameObject> UiRootObj;
-    engine::Ref<engine::UICenterOnChild> centerOnChild;
+    engine::Ref<engine::KitCentringList> centerOnChild;
     engine::Ref<engine::Text> TotalGemText, GemText, AchivementText;
     engine::Ref<engine::GameObject> Select, Gem, Lock, SpecialPackage, ExplainObj;
     std::vector<std::string> AchivementTextKeysArray;

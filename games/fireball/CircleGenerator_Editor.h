@@ -39,7 +39,7 @@ struct EditorInput {
     static std::string PatternJson(const PresetPattern& pattern);
 };
 
-class PartElement_Editor : public engine::MonoBehaviour {
+class PartElement_Editor : public engine::Behaviour {
 public:
     bool isHighLight = false;
     engine::Color highLightColor{0.95f, 0.3f, 0.25f, 1.0f};
@@ -58,7 +58,7 @@ private:
     bool _read = false;
 };
 
-class CircleGenerator_Editor : public engine::MonoBehaviour {
+class CircleGenerator_Editor : public engine::Behaviour {
 public:
     static engine::Ref<CircleGenerator_Editor> instance;
 

@@ -16,7 +16,7 @@ namespace skorvel::fireball {
 
 class PresetPattern;
 
-class RotateInputData : public engine::MonoBehaviour {
+class RotateInputData : public engine::Behaviour {
 public:
     int ringNumber = 0;
     int rotationType = 0;
@@ -28,7 +28,7 @@ public:
     void SetDuration();
 };
 
-class CircleRotatetor_Editor : public engine::MonoBehaviour {
+class CircleRotatetor_Editor : public engine::Behaviour {
 public:
     static engine::Ref<CircleRotatetor_Editor> instance;
     static constexpr float kRowSpacing = 90.0f;

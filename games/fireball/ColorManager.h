@@ -37,7 +37,7 @@ struct ColorClass {
     std::vector<engine::Color32> StackArray;
 };
 
-class ColorManager : public engine::MonoBehaviour {
+class ColorManager : public engine::Behaviour {
 public:
     static engine::Ref<ColorManager> instance;
     // Every enabled ColorAssigner listens and re-applies the palette in force.
@@ -55,7 +55,7 @@ public:
     void DeactivateBoostMode();
 };
 
-class ColorAssigner : public engine::MonoBehaviour {
+class ColorAssigner : public engine::Behaviour {
 public:
     // Barriers are always this red.
     static constexpr engine::Color32 kBarrierRed{240, 44, 44, 255};
@@ -70,7 +70,7 @@ public:
     void SelectType();
 };
 
-class ThemeManager : public engine::MonoBehaviour {
+class ThemeManager : public engine::Behaviour {
 public:
     static engine::Ref<ThemeManager> instance;
 
@@ -88,13 +88,13 @@ public:
     void ClearWorldFlags();
 };
 
-class RockParentElement : public engine::MonoBehaviour {
+class RockParentElement : public engine::Behaviour {
 public:
     engine::Ref<engine::GameObject> SeaTheme, IceTheme, DesertTheme, ForestTheme, ChocolateTheme;
     void OnEnable() override;
 };
 
-class RockManager : public engine::MonoBehaviour {
+class RockManager : public engine::Behaviour {
 public:
     static engine::Ref<RockManager> instance;
     static constexpr engine::Vector3 kRockSpot{0.0f, -1.99f, 7.99f};
@@ -111,7 +111,7 @@ public:
 };
 
 // Widens an orthographic UI camera until a marker at the top of its content is in view.
-class ScaleCamera : public engine::MonoBehaviour {
+class ScaleCamera : public engine::Behaviour {
 public:
     static constexpr float kStep = 0.0042f;
     static constexpr float kEdge = 0.005f;

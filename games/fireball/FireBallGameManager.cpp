@@ -312,7 +312,7 @@ void FireBallGameManager::StopRings() {
 
 void FireBallGameManager::StartCameraRotation() {
     if (!CameraParent) return;
-    engine::DORotate(*CameraParent, {0.0f, 360.0f, 0.0f}, kCameraTurnPeriod, engine::RotateMode::FastBeyond360)
+    engine::RotateTween(*CameraParent, {0.0f, 360.0f, 0.0f}, kCameraTurnPeriod, engine::RotateMode::FastBeyond360)
         .SetRelative()
         .SetEase(engine::Ease::Linear)
         .SetLoops(-1, engine::LoopType::Incremental);

@@ -16,7 +16,7 @@ class Transform;
 
 namespace skorvel::fireball {
 
-class FireBallGameManager : public engine::MonoBehaviour {
+class FireBallGameManager : public engine::Behaviour {
 public:
     static engine::Ref<FireBallGameManager> instance;
 

@@ -11,7 +11,7 @@
 
 namespace skorvel::fireball {
 
-class FireBallLocalizationManager : public engine::MonoBehaviour {
+class FireBallLocalizationManager : public engine::Behaviour {
 public:
     static engine::Ref<FireBallLocalizationManager> instance;
     static constexpr const char* kFolder = "Localization/";
@@ -36,7 +36,7 @@ public:
 std::string Localized(std::string_view key);
 
 // Sets its object's text from the table when it starts.
-class LocalizedText : public engine::MonoBehaviour {
+class LocalizedText : public engine::Behaviour {
 public:
     std::string key;
     void Start() override;

@@ -213,11 +213,11 @@ void HUD_Manager::SetFireBallBarObj(bool isEnable) {
     if (isEnable) {
         FireBallBarObj->SetActive(true);
         bar.SetLocalPosition(DefaultPosFireBallBtn);
-        engine::DOLocalMove(bar, out, kBarSlideTime).SetEase(Ease::InOutSine);
+        engine::LocalMoveTween(bar, out, kBarSlideTime).SetEase(Ease::InOutSine);
     } else {
         bar.SetLocalPosition(out);
         engine::Ref<GameObject> obj = FireBallBarObj;
-        engine::DOLocalMove(bar, DefaultPosFireBallBtn, kBarSlideTime).SetEase(Ease::InOutSine).OnComplete([obj] {
+        engine::LocalMoveTween(bar, DefaultPosFireBallBtn, kBarSlideTime).SetEase(Ease::InOutSine).OnComplete([obj] {
             if (obj) obj->SetActive(false);
         });
     }
@@ -241,10 +241,10 @@ void HUD_Manager::ActivateFeverText(bool isEnable) {
         return;
     }
     FeverText->SetColor(FeverTextStartColor);
-    _feverColor = engine::DOColor(*FeverText, FeverTextEndColor, kFeverPulse).SetLoops(-1, engine::LoopType::Yoyo);
+    _feverColor = engine::ColorTween(*FeverText, FeverTextEndColor, kFeverPulse).SetLoops(-1, engine::LoopType::Yoyo);
     engine::Transform& banner = FeverText->transform();
     banner.SetLocalScale(Vector3::one());
-    _feverScale = engine::DOScale(banner, kFeverScale, kFeverPulse).SetEase(FeverAnimCurve).SetLoops(-1);
+    _feverScale = engine::ScaleTween(banner, kFeverScale, kFeverPulse).SetEase(FeverAnimCurve).SetLoops(-1);
     FeverText->gameObject().SetActive(true);
 }
 
@@ -258,13 +258,13 @@ void NearMissEffect::SetText(int _score) {
     for (TextOutline* o : {textOutline.Get(), scoreTextOutline.Get()})
         if (o) o->SetColor(outline);
     engine::Ref<GameObject> self = &gameObject();
-    if (scoreText) engine::DOFade(*scoreText, 0.0f, kFade).SetDelay(kWait).SetEase(Ease::OutCubic);
+    if (scoreText) engine::FadeTween(*scoreText, 0.0f, kFade).SetDelay(kWait).SetEase(Ease::OutCubic);
     if (text) {
-        engine::DOFade(*text, 0.0f, kFade).SetDelay(kWait).SetEase(Ease::OutCubic).OnComplete([self] {
+        engine::FadeTween(*text, 0.0f, kFade).SetDelay(kWait).SetEase(Ease::OutCubic).OnComplete([self] {
             if (self) engine::Object::Destroy(self.Get());
         });
         engine::Transform& t = text->transform();
-        engine::DOLocalMove(t, t.localPosition() + Vector3(0.0f, kRise, 0.0f), kRiseTime).SetEase(Ease::OutCubic);
+        engine::LocalMoveTween(t, t.localPosition() + Vector3(0.0f, kRise, 0.0f), kRiseTime).SetEase(Ease::OutCubic);
     }
 }
 
@@ -284,7 +284,7 @@ void CountinueScreen::EnablePopup(bool isEnable) {
     if (CircleFill) {
         CircleFill->SetFillAmount(1.0f);
         engine::Ref<CountinueScreen> self = this;
-        _countdown = engine::DOFillAmount(*CircleFill, 0.0f, kCountdown).SetEase(Ease::Linear).OnComplete([self] {
+        _countdown = engine::FillAmountTween(*CircleFill, 0.0f, kCountdown).SetEase(Ease::Linear).OnComplete([self] {
             if (self) self->FillComplete();
         });
     }
@@ -295,11 +295,11 @@ void CountinueScreen::EnablePopup(bool isEnable) {
 void CountinueScreen::FillComplete() {
     if (PlayerPrefs::GetInt(keys::Lives, 0) <= 0) return;
     _countdown.Kill();
-    if (VideoAdObj) engine::DOScale(VideoAdObj->transform(), 0.0f, kEmphasis);
+    if (VideoAdObj) engine::ScaleTween(VideoAdObj->transform(), 0.0f, kEmphasis);
     if (LivesObj) {
         engine::Transform& life = LivesObj->transform();
-        engine::DOLocalMoveX(life, 0.0f, kEmphasis);
-        engine::DOScale(life, {kLifeEmphasis, kLifeEmphasis, 1.0f}, kEmphasis);
+        engine::LocalMoveXTween(life, 0.0f, kEmphasis);
+        engine::ScaleTween(life, {kLifeEmphasis, kLifeEmphasis, 1.0f}, kEmphasis);
     }
 }
 

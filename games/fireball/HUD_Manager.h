@@ -23,7 +23,7 @@ class Text;
 namespace skorvel::fireball {
 
 // A coloured copy of a text drawn just behind it, so a label stays legible over the scene.
-class TextOutline : public engine::MonoBehaviour {
+class TextOutline : public engine::Behaviour {
 public:
     static constexpr float kOffset = 2.0f;
     engine::Ref<engine::Text> source;
@@ -32,7 +32,7 @@ public:
     void LateUpdate() override;
 };
 
-class HUD_Manager : public engine::MonoBehaviour {
+class HUD_Manager : public engine::Behaviour {
 public:
     static engine::Ref<HUD_Manager> instance;
     static constexpr float kDotSpacing = 15.0f;
@@ -79,7 +79,7 @@ private:
     engine::Tween _feverScale;
 };
 
-class NearMissEffect : public engine::MonoBehaviour {
+class NearMissEffect : public engine::Behaviour {
 public:
     static constexpr float kWait = 1.0f;
     static constexpr float kFade = 0.5f;
@@ -92,7 +92,7 @@ public:
     void SetText(int _score);
 };
 
-class CountinueScreen : public engine::MonoBehaviour {
+class CountinueScreen : public engine::Behaviour {
 public:
     static engine::Ref<CountinueScreen> instance;
     static constexpr float kCountdown = 4.0f;
@@ -119,7 +119,7 @@ private:
     engine::Tween _countdown;
 };
 
-class LevelClearScreen : public engine::MonoBehaviour {
+class LevelClearScreen : public engine::Behaviour {
 public:
     static engine::Ref<LevelClearScreen> instance;
     // The localised clear text carries this where the level number goes.

@@ -21,7 +21,7 @@ class Toggle;
 namespace skorvel::fireball {
 
 // Browses the tower shapes on a ten-piece tower.
-class SkinScreen : public engine::MonoBehaviour {
+class SkinScreen : public engine::Behaviour {
 public:
     static engine::Ref<SkinScreen> instance;
     static constexpr int kPreviewPieces = 10;
@@ -42,7 +42,7 @@ private:
     void RefreshArrows();
 };
 
-class CartScreen : public engine::MonoBehaviour {
+class CartScreen : public engine::Behaviour {
 public:
     static engine::Ref<CartScreen> instance;
     void Awake() override;
@@ -53,7 +53,7 @@ public:
 
 enum class PopUpEnum { BuyLives = 0, PurchaseSuccess = 1, ReadyForBossLevel = 2 };
 
-class Popup : public engine::MonoBehaviour {
+class Popup : public engine::Behaviour {
 public:
     static engine::Ref<Popup> instance;
     engine::Ref<engine::GameObject> BuyLivesPage, PurchaseSuccessPage, ReadyForBossLevelPage;
@@ -68,7 +68,7 @@ public:
     void BossLevelBtnClick();
 };
 
-class ABTestScreen : public engine::MonoBehaviour {
+class ABTestScreen : public engine::Behaviour {
 public:
     static engine::Ref<ABTestScreen> instance;
     // The toggles in order, with their keys.
@@ -81,18 +81,18 @@ public:
     void SaveBtnClick();
 };
 
-class CreativeTestApp : public engine::MonoBehaviour {
+class CreativeTestApp : public engine::Behaviour {
 public:
     static engine::Ref<CreativeTestApp> instance;
     void Awake() override;
     void Start() override;
 };
 
-class ActivateCreativeApp : public engine::MonoBehaviour {};
-class LPWWaterChunk : public engine::MonoBehaviour {};
-class TakeScreenshot : public engine::MonoBehaviour {};
+class ActivateCreativeApp : public engine::Behaviour {};
+class LPWWaterChunk : public engine::Behaviour {};
+class TakeScreenshot : public engine::Behaviour {};
 
-class NativeAdClickHandler : public engine::MonoBehaviour {
+class NativeAdClickHandler : public engine::Behaviour {
 public:
     void OnPointerDown() {}
 };
@@ -104,7 +104,7 @@ struct MinMaxRangeAttribute {
 };
 
 // Whether the pointer is over this object's own collider, from the main camera.
-class ButtonTrigger : public engine::MonoBehaviour {
+class ButtonTrigger : public engine::Behaviour {
 public:
     bool hover = false;
     int ID = 0;
@@ -112,7 +112,7 @@ public:
 };
 
 // Retries with growing waits: 0.1, 1, 2, 4, 8, 15, 30, 60, 90 s, the last repeating.
-class ExponentialBackoff : public engine::MonoBehaviour {
+class ExponentialBackoff : public engine::Behaviour {
 public:
     static engine::Ref<ExponentialBackoff> _instance;
 
@@ -143,7 +143,7 @@ private:
     int _made = 0;
 };
 
-class FPSCounter : public engine::MonoBehaviour {
+class FPSCounter : public engine::Behaviour {
 public:
     float frequency = 0.25f;
     int FramesPerSec = 0;
@@ -155,7 +155,7 @@ private:
     float _since = 0.0f;
 };
 
-class FlickerLight : public engine::MonoBehaviour {
+class FlickerLight : public engine::Behaviour {
 public:
     float MinLightIntensity = 0.5f;
     float MaxLightIntensity = 2.3f;

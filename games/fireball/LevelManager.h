@@ -11,7 +11,7 @@
 
 namespace skorvel::fireball {
 
-class LevelManager : public engine::MonoBehaviour {
+class LevelManager : public engine::Behaviour {
 public:
     static engine::Ref<LevelManager> instance;
 

@@ -83,15 +83,15 @@ void MapScreen_BaseElement::RaiseFlag(float delay, std::function<void()> done) {
     p.y = kFlagDown;
     flag.SetLocalPosition(p);
     if (GreenCircle) GreenCircle->SetActive(true);
-    engine::Tween up = engine::DOLocalMoveY(flag, kFlagUp, kLookTime).SetEase(Ease::OutSine).SetDelay(delay);
+    engine::Tween up = engine::LocalMoveYTween(flag, kFlagUp, kLookTime).SetEase(Ease::OutSine).SetDelay(delay);
     if (done) up.OnComplete(std::move(done));
 }
 
 void MapScreen_BaseElement::SinkTower(std::function<void()> done) {
     if (!TowerObj) return;
     engine::Transform& tower = TowerObj->transform();
-    engine::DOLocalMoveY(tower, kTowerDown, kLookTime).SetEase(Ease::OutSine);
-    engine::Tween turn = engine::DOLocalRotate(tower, {0.0f, 720.0f, 0.0f}, kLookTime, engine::RotateMode::FastBeyond360)
+    engine::LocalMoveYTween(tower, kTowerDown, kLookTime).SetEase(Ease::OutSine);
+    engine::Tween turn = engine::LocalRotateTween(tower, {0.0f, 720.0f, 0.0f}, kLookTime, engine::RotateMode::FastBeyond360)
                              .SetRelative()
                              .SetEase(Ease::InSine);
     if (done) turn.OnComplete(std::move(done));
@@ -99,7 +99,7 @@ void MapScreen_BaseElement::SinkTower(std::function<void()> done) {
 
 void MapScreen_BaseElement::LowerRings() {
     for (const auto& ring : RingsObjsArray)
-        if (ring) engine::DOLocalMoveY(ring->transform(), kRingDown, kRingLowerTime).SetEase(Ease::InSine);
+        if (ring) engine::LocalMoveYTween(ring->transform(), kRingDown, kRingLowerTime).SetEase(Ease::InSine);
 }
 
 void MapScreen_BaseElement::SetLevel(int currentLevel) {
@@ -118,11 +118,11 @@ void MapScreen_BaseElement::SetLevel(int currentLevel) {
         Vector3 p = t.localPosition();
         p.y = kRingDown;
         t.SetLocalPosition(p);
-        engine::DOLocalMoveY(t, kRingUp, kLookTime).SetEase(Ease::OutSine);
+        engine::LocalMoveYTween(t, kRingUp, kLookTime).SetEase(Ease::OutSine);
         t.SetLocalRotation(engine::Quaternion::identity());
         const float turn = engine::Random::Range(0, 2) == 0 ? 360.0f : -360.0f;
         const float period = static_cast<float>(engine::Random::Range(kShortestRingTurn, kLongestRingTurn)) / 10.0f;
-        engine::DOLocalRotate(t, {0.0f, turn, 0.0f}, period, engine::RotateMode::FastBeyond360)
+        engine::LocalRotateTween(t, {0.0f, turn, 0.0f}, period, engine::RotateMode::FastBeyond360)
             .SetRelative()
             .SetEase(Ease::Linear)
             .SetLoops(-1, engine::LoopType::Restart);
@@ -134,13 +134,13 @@ void MapScreen_BaseElement::SetLevel(int currentLevel) {
         p.y = kTowerDown;
         t.SetLocalPosition(p);
         t.SetLocalRotation(engine::Quaternion::identity());
-        engine::DOLocalMoveY(t, kTowerUp, kLookTime).SetEase(Ease::OutSine);
+        engine::LocalMoveYTween(t, kTowerUp, kLookTime).SetEase(Ease::OutSine);
         Ref<Transform> tower = &t;
-        engine::DOLocalRotate(t, {0.0f, 720.0f, 0.0f}, kLookTime, engine::RotateMode::FastBeyond360)
+        engine::LocalRotateTween(t, {0.0f, 720.0f, 0.0f}, kLookTime, engine::RotateMode::FastBeyond360)
             .SetEase(Ease::OutSine)
             .OnComplete([tower] {
                 if (!tower) return;
-                engine::DOLocalRotate(*tower, {0.0f, 360.0f, 0.0f}, kTowerIdlePeriod, engine::RotateMode::FastBeyond360)
+                engine::LocalRotateTween(*tower, {0.0f, 360.0f, 0.0f}, kTowerIdlePeriod, engine::RotateMode::FastBeyond360)
                     .SetRelative()
                     .SetEase(Ease::Linear)
                     .SetLoops(-1, engine::LoopType::Incremental);
@@ -311,7 +311,7 @@ void MapScreen::RemoveCloud() {
     Vector3 p = CloudObj->localPosition();
     p.z = CloudZ(Gm()->prevTheme);
     CloudObj->SetLocalPosition(p);
-    engine::DOLocalMoveZ(*CloudObj, CloudZ(Gm()->currentTheme), kCloudMoveTime)
+    engine::LocalMoveZTween(*CloudObj, CloudZ(Gm()->currentTheme), kCloudMoveTime)
         .SetEase(Ease::InOutSine)
         .SetDelay(kCloudMoveDelay);
     ++currentPartNumber;
@@ -345,7 +345,7 @@ void MapScreen::MoveCamera() {
     // The next level's base: base n mod 7 of model floor(n / 7) mod 6.
     const Vector3 spot = CameraSpotFor(levelNumberOnEffect + 1);
     Ref<MapScreen> self = this;
-    engine::DOMove(mapCamera->transform(), spot, kCameraGlide).SetEase(Ease::InOutSine).OnComplete([self] {
+    engine::MoveTween(mapCamera->transform(), spot, kCameraGlide).SetEase(Ease::InOutSine).OnComplete([self] {
         if (self) self->EnableMenu();
     });
 }

@@ -26,7 +26,7 @@ namespace skorvel::fireball {
 
 class Menu;
 
-class MapScreen_BaseElement : public engine::MonoBehaviour {
+class MapScreen_BaseElement : public engine::Behaviour {
 public:
     static constexpr float kFlagDown = -1.0f;
     static constexpr float kFlagUp = 1.8f;
@@ -53,7 +53,7 @@ private:
     void LowerRings();
 };
 
-class MapScreen_World : public engine::MonoBehaviour {
+class MapScreen_World : public engine::Behaviour {
 public:
     std::vector<engine::Ref<MapScreen_BaseElement>> AllBase;
     int myNumber = 0;
@@ -66,7 +66,7 @@ public:
     void KillEverythingInWorld();
 };
 
-class MapScreen : public engine::MonoBehaviour {
+class MapScreen : public engine::Behaviour {
 public:
     static engine::Ref<MapScreen> instance;
     static constexpr int kWorldModels = 6;
@@ -133,7 +133,7 @@ private:
     engine::Transform* GreenCircleOf(int level) const;
 };
 
-class MapCamera : public engine::MonoBehaviour {
+class MapCamera : public engine::Behaviour {
 public:
     static engine::Ref<MapCamera> instance;
     static constexpr engine::Vector3 kMissPoint{0.0f, 5000.0f, 0.0f};

@@ -123,7 +123,7 @@ void Menu::SettingsBtn() {
     int slot = 0;
     int i = 0;
     for (engine::Transform* child : SettingsPanelAB->transform().children()) {
-        engine::DOScale(*child, 1.0f, kPanelGrowTime).SetEase(engine::Ease::Linear).SetDelay(kPanelStagger * static_cast<float>(i));
+        engine::ScaleTween(*child, 1.0f, kPanelGrowTime).SetEase(engine::Ease::Linear).SetDelay(kPanelStagger * static_cast<float>(i));
         if (child->gameObject().activeSelf()) {
             ++slot;
             child->SetLocalPosition({0.0f, -kPanelRowStep * static_cast<float>(slot), 0.0f});

@@ -12,7 +12,7 @@ class Image;
 
 namespace skorvel::fireball {
 
-class Menu : public engine::MonoBehaviour {
+class Menu : public engine::Behaviour {
 public:
     static engine::Ref<Menu> instance;
     static constexpr float kPanelGrowTime = 0.15f;

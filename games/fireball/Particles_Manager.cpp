@@ -26,10 +26,6 @@ void Hide(const engine::Ref<ParticleSystem>& effect) {
     if (effect) effect->gameObject().SetActive(false);
 }
 
-void Hide(const engine::Ref<GameObject>& effect) {
-    if (effect) effect->SetActive(false);
-}
-
 void SetLayerWithChildren(GameObject& object, int layer) {
     object.SetLayer(layer);
     for (engine::Transform* child : object.transform().children()) child->gameObject().SetLayer(layer);

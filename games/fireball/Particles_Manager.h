@@ -20,12 +20,12 @@ class Transform;
 namespace skorvel::fireball {
 
 // A burst of a mesh's fragments; the mesh is what the burst shows.
-class MeshBurst : public engine::MonoBehaviour {
+class MeshBurst : public engine::Behaviour {
 public:
     std::shared_ptr<engine::Mesh> mesh;
 };
 
-class Particles_Manager : public engine::MonoBehaviour {
+class Particles_Manager : public engine::Behaviour {
 public:
     static engine::Ref<Particles_Manager> instance;
     static constexpr int kBurstPool = 10;

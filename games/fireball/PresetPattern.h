@@ -19,7 +19,7 @@ struct Parts {
     int rotationDuration = 0;
 };
 
-class PresetPattern : public engine::MonoBehaviour {
+class PresetPattern : public engine::Behaviour {
 public:
     int HitCounter = 0;
     std::vector<Parts> RingList;

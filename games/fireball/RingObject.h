@@ -16,7 +16,7 @@ namespace skorvel::fireball {
 enum class NormalsType { Vertex = 0, Face = 1 };
 enum class PivotPosition { Botttom = 0, Center = 1, Top = 2 };
 
-class RingObject : public engine::MonoBehaviour {
+class RingObject : public engine::Behaviour {
 public:
     static constexpr int kMaxVertices = 60000;
 

@@ -190,19 +190,19 @@ void RingsManager::ClearParts() {
 void RingsManager::ScaleUpRing() {
     engine::Tweens::Kill(&transform());
     transform().SetLocalScale({0.1f, 0.1f, 1.0f});
-    engine::DOScale(transform(), Vector3::one(), 0.5f).SetEase(engine::Ease::OutBack);
+    engine::ScaleTween(transform(), Vector3::one(), 0.5f).SetEase(engine::Ease::OutBack);
     if (transform().childCount() > 0) transform().GetChild(0)->gameObject().SetActive(true);
 }
 
 void RingElement::GoUp() {
     engine::Tweens::Kill(&gameObject());
-    engine::DOLocalMoveY(transform(), kRaisedHeight, kRiseTime).SetDelay(kRiseDelay).SetEase(engine::Ease::Linear);
+    engine::LocalMoveYTween(transform(), kRaisedHeight, kRiseTime).SetDelay(kRiseDelay).SetEase(engine::Ease::Linear);
 }
 
 void RingElement::GoDown() {
     StopRotation();
     engine::Ref<GameObject> self = &gameObject();
-    engine::DOLocalMoveY(transform(), transform().localPosition().y - kRaisedHeight, kRiseTime)
+    engine::LocalMoveYTween(transform(), transform().localPosition().y - kRaisedHeight, kRiseTime)
         .SetEase(engine::Ease::Linear)
         .OnComplete([self] {
             if (self) engine::Object::Destroy(self.Get());
@@ -212,7 +212,7 @@ void RingElement::GoDown() {
 void RingElement::RingScaleAnimation() {
     engine::Tweens::Kill(&gameObject());
     transform().SetLocalScale({0.05f, 0.05f, 1.0f});
-    engine::DOScale(transform(), {0.64f, 0.64f, 1.0f}, 0.05f).SetEase(engine::Ease::InOutBounce);
+    engine::ScaleTween(transform(), {0.64f, 0.64f, 1.0f}, 0.05f).SetEase(engine::Ease::InOutBounce);
 }
 
 }  // namespace skorvel::fireball

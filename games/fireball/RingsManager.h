@@ -32,7 +32,7 @@ public:
     void RingScaleAnimation();
 };
 
-class RingsManager : public engine::MonoBehaviour {
+class RingsManager : public engine::Behaviour {
 public:
     static engine::Ref<RingsManager> instance;
 

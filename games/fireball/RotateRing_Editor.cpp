@@ -107,7 +107,7 @@ void RotateRing_Editor::StartPattern(int type) {
 // Every step turns the ring by an angle relative to where it stands when the step starts, past 360
 // where the angle says so.
 engine::Tween RotateRing_Editor::Turn(float angle, float time, Ease ease) {
-    return engine::DOLocalRotate(transform(), {0.0f, angle, 0.0f}, time, engine::RotateMode::FastBeyond360)
+    return engine::LocalRotateTween(transform(), {0.0f, angle, 0.0f}, time, engine::RotateMode::FastBeyond360)
         .SetRelative()
         .SetEase(ease);
 }

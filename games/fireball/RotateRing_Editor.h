@@ -12,7 +12,7 @@
 
 namespace skorvel::fireball {
 
-class RotateRing_Editor : public engine::MonoBehaviour {
+class RotateRing_Editor : public engine::Behaviour {
 public:
     // A slow-down stretches every step to this many times its length.
     static constexpr float kSlowFactor = 2.5f;

@@ -24,9 +24,9 @@
 #include "platform/ui/ScrollRect.h"
 #include "platform/ui/Text.h"
 #include "platform/ui/UI.h"
-#include "platform/ui/kit/UICenterOnChild.h"
-#include "platform/ui/kit/UILabel.h"
-#include "platform/ui/kit/UIPanel.h"
+#include "platform/ui/kit/KitCentringList.h"
+#include "platform/ui/kit/KitLabel.h"
+#include "platform/ui/kit/KitPanel.h"
 #include "shell/SceneKit.h"
 
 namespace skorvel::fireball {
@@ -56,7 +56,7 @@ GameObject* Group(const std::string& name, Transform* parent, Vector3 position =
 engine::Text* Label(GameObject& parent, const std::string& name, const std::string& text, Vector2 at, Vector2 size,
                     int fontSize, Color color = Color::white(), const char* key = nullptr) {
     GameObject* go = kit::Node(parent, name, at, size);
-    auto* label = go->AddComponent<engine::UILabel>();
+    auto* label = go->AddComponent<engine::KitLabel>();
     label->SetText(text);
     label->SetFontSize(fontSize);
     label->SetColor(color);
@@ -197,7 +197,7 @@ void BuildWorldMap(MapScreen& map, const std::vector<data::MapWorld>& worlds, Ga
 namespace {
 
 // Keeps an orthographic camera over the screen's pixels, where a screen canvas lays its children.
-class PixelStageCamera : public engine::MonoBehaviour {
+class PixelStageCamera : public engine::Behaviour {
 public:
     engine::Ref<engine::Camera> stage;
     void LateUpdate() override {
@@ -242,11 +242,11 @@ void BuildCarousel(CannonSelectionScreen& carousel, const data::Skins& skins) {
     hit->SetColor(Color(0.0f, 0.0f, 0.0f, 0.0f));
     auto* scroll = view->AddComponent<engine::ScrollRect>();
     scroll->SetVertical(false);
-    auto* panel = view->AddComponent<engine::UIPanel>();
+    auto* panel = view->AddComponent<engine::KitPanel>();
     engine::RectTransform* content = &engine::UI::EnsureRect(*engine::UI::Create("Cards", &view->transform()));
     content->SetSizeDelta({175.0f, 320.0f});
     scroll->SetContent(content);
-    carousel.centerOnChild = content->gameObject().AddComponent<engine::UICenterOnChild>();
+    carousel.centerOnChild = content->gameObject().AddComponent<engine::KitCentringList>();
     for (size_t i = 0; i < skins.models.size(); ++i) {
         const data::Skin& skin = skins.models[i];
         GameObject* card = engine::UI::Create("Card_" + skin.name, &content->transform());
@@ -271,7 +271,7 @@ void BuildCarousel(CannonSelectionScreen& carousel, const data::Skins& skins) {
                            ->gameObject();
     engine::Button* buy = Btn(*actions, "Gem", {0.0f, 0.0f}, {240.0f, 76.0f}, "CannonSelectionScreen.SelectBtnClick", action,
                               kButton, "", nullptr, 34);
-    carousel.GemText = buy->GetComponentInChildren<engine::UILabel>();
+    carousel.GemText = buy->GetComponentInChildren<engine::KitLabel>();
     carousel.GemText->SetText("X 0");
     carousel.Gem = &buy->gameObject();
     carousel.Lock = &Btn(*actions, "Lock", {0.0f, 0.0f}, {240.0f, 76.0f}, "CannonSelectionScreen.SelectBtnClick", action,

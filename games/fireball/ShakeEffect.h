@@ -6,7 +6,7 @@
 
 namespace skorvel::fireball {
 
-class ShakeEffect : public engine::MonoBehaviour {
+class ShakeEffect : public engine::Behaviour {
 public:
     float shake = 0.0f;
     float shakeDefaultValue = 1.0f;

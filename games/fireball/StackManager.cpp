@@ -61,7 +61,7 @@ void Burst(GameObject& piece, Vector3 at, Vector3 scale) {
 }
 
 void ShrinkAndDestroy(GameObject& piece) {
-    engine::DOScale(piece.transform(), Vector3::zero(), StackManager::kShrinkTime).SetEase(Ease::Linear);
+    engine::ScaleTween(piece.transform(), Vector3::zero(), StackManager::kShrinkTime).SetEase(Ease::Linear);
     engine::Object::Destroy(&piece, StackManager::kPieceLife);
 }
 
@@ -172,11 +172,11 @@ void StackManager::StartEffect() {
     if (HUD_Manager::instance) HUD_Manager::instance->StartHitLabelAnim(currentTowerNumber);
     transform().SetLocalPosition(transform().localPosition() + Vector3(0.0f, kRiseLift, 0.0f));
     engine::Ref<StackManager> self = this;
-    engine::DOLocalMove(transform(), defaultPos, kRiseTime).SetEase(Ease::InOutQuad).SetId(kRiseId).OnComplete([self] {
+    engine::LocalMoveTween(transform(), defaultPos, kRiseTime).SetEase(Ease::InOutQuad).SetId(kRiseId).OnComplete([self] {
         if (self) self->StartInput();
     });
     engine::Tweens::Kill(kSpinId);
-    engine::DOLocalRotate(transform(), {0.0f, 360.0f * static_cast<float>(stackRotateDir), 0.0f}, kRiseTime,
+    engine::LocalRotateTween(transform(), {0.0f, 360.0f * static_cast<float>(stackRotateDir), 0.0f}, kRiseTime,
                           engine::RotateMode::FastBeyond360)
         .SetEase(Ease::InOutSine)
         .SetId(kSpinId)
@@ -197,7 +197,7 @@ void StackManager::StartSlowRotate() {
     for (engine::Transform* child : transform().children()) {
         if (child->gameObject().IsMarkedForDestroy()) continue;
         const int dir = i % 2 == 0 ? stackRotateDir : -stackRotateDir;
-        engine::DOLocalRotate(*child, {0.0f, 360.0f * static_cast<float>(dir), 0.0f}, kSpinPeriod,
+        engine::LocalRotateTween(*child, {0.0f, 360.0f * static_cast<float>(dir), 0.0f}, kSpinPeriod,
                               engine::RotateMode::FastBeyond360)
             .SetRelative()
             .SetEase(Ease::Linear)
@@ -210,7 +210,7 @@ void StackManager::StartSlowRotate() {
 void StackManager::StartDownEffect() {
     const float pieces = static_cast<float>(stackList.size());
     engine::Ref<StackManager> self = this;
-    engine::DOLocalMove(transform(), defaultPos - Vector3(0.0f, kPieceHeight * (pieces + 1.0f), 0.0f), kSinkTime)
+    engine::LocalMoveTween(transform(), defaultPos - Vector3(0.0f, kPieceHeight * (pieces + 1.0f), 0.0f), kSinkTime)
         .SetEase(Ease::OutSine)
         .SetId(kSinkTweenId)
         .OnComplete([self] {
@@ -218,7 +218,7 @@ void StackManager::StartDownEffect() {
             self->ClearStack();
             self->GenerateStack(self->currentTowerNumber);
         });
-    engine::DOLocalRotate(transform(), {0.0f, 360.0f * static_cast<float>(stackRotateDir), 0.0f}, kSinkTime,
+    engine::LocalRotateTween(transform(), {0.0f, 360.0f * static_cast<float>(stackRotateDir), 0.0f}, kSinkTime,
                           engine::RotateMode::FastBeyond360)
         .SetEase(Ease::Linear)
         .SetId(kSpinId);
@@ -240,14 +240,14 @@ void StackManager::RemoveLast() {
     Burst(*piece, {holder.x, kShatterHeight, holder.z}, ShapeScale(*piece));
     engine::Tweens::Kill(kRiseId);
     newPos -= Vector3(0.0f, kPieceHeight, 0.0f);
-    engine::DOLocalMove(transform(), newPos, kStepTime).SetEase(Ease::InOutSine).SetId(kRiseId);
+    engine::LocalMoveTween(transform(), newPos, kStepTime).SetEase(Ease::InOutSine).SetId(kRiseId);
     ShrinkAndDestroy(*piece);
 }
 
 void StackManager::LowerAfterMany(int d) {
     newPos -= Vector3(0.0f, kPieceHeight * static_cast<float>(d), 0.0f);
     transform().SetLocalScale(kNarrowed);
-    engine::DOLocalMove(transform(), newPos, kStepTime).SetEase(Ease::InOutSine).SetId(kRiseId);
+    engine::LocalMoveTween(transform(), newPos, kStepTime).SetEase(Ease::InOutSine).SetId(kRiseId);
 }
 
 void StackManager::Remove_FireBallEffect(int _destroyNumber) {

@@ -21,7 +21,7 @@ class Material;
 namespace skorvel::fireball {
 
 // One piece: its shape children, indexed by StackElementType.
-class StackElement : public engine::MonoBehaviour {
+class StackElement : public engine::Behaviour {
 public:
     std::vector<engine::Ref<engine::GameObject>> ChildsArray;
     engine::Ref<engine::GameObject> CurrentActiveChild;
@@ -40,7 +40,7 @@ public:
     static void Shuffle(std::vector<T>& list);
 };
 
-class StackManager : public engine::MonoBehaviour {
+class StackManager : public engine::Behaviour {
 public:
     static engine::Ref<StackManager> instance;
 

@@ -103,8 +103,8 @@ void TankElement::TankAnim_Start() {
         engine::Tweens::Kill(&transform());
         transform().SetLocalScale(Vector3::one());
         Ref<TankElement> self = this;
-        engine::DOScale(transform(), {1.1f, 0.8f, 1.0f}, kRecoilTime).SetEase(Ease::Linear).OnComplete([self] {
-            if (self) engine::DOScale(self->transform(), Vector3::one(), kRecoilTime).SetEase(Ease::Linear);
+        engine::ScaleTween(transform(), {1.1f, 0.8f, 1.0f}, kRecoilTime).SetEase(Ease::Linear).OnComplete([self] {
+            if (self) engine::ScaleTween(self->transform(), Vector3::one(), kRecoilTime).SetEase(Ease::Linear);
         });
         return;
     }
@@ -114,10 +114,10 @@ void TankElement::TankAnim_Start() {
     nozzle.SetLocalPosition(TankDefaultPos);
     const Vector3 rest = TankDefaultPos;
     Ref<engine::Transform> n = &nozzle;
-    engine::DOLocalMove(nozzle, rest - Vector3(0.0f, 0.0f, kRecoilDepth), kRecoilTime)
+    engine::LocalMoveTween(nozzle, rest - Vector3(0.0f, 0.0f, kRecoilDepth), kRecoilTime)
         .SetEase(Ease::Linear)
         .OnComplete([n, rest] {
-            if (n) engine::DOLocalMove(*n, rest, kRecoilTime).SetEase(Ease::Linear);
+            if (n) engine::LocalMoveTween(*n, rest, kRecoilTime).SetEase(Ease::Linear);
         });
 }
 
@@ -133,13 +133,13 @@ void TankElement::StartJumpingIdle() {
     const float m = static_cast<float>(multiplier);
     switch (_characterBehaviour) {
         case CharacterBehaviour::Flying:
-            engine::DOLocalMove(transform(), TankDefaultPos + Vector3(0.0f, kBobHeight * m, 0.0f), kIdleBobTime)
+            engine::LocalMoveTween(transform(), TankDefaultPos + Vector3(0.0f, kBobHeight * m, 0.0f), kIdleBobTime)
                 .SetEase(Ease::InOutSine)
                 .SetLoops(-1, LoopType::Yoyo);
             return;
         case CharacterBehaviour::Jumping:
             Jump(kIdleJumpTime).SetDelay(kIdleStartDelay);
-            engine::DOLocalRotate(transform(), {0.0f, -360.0f, 0.0f}, kIdleJumpTime, engine::RotateMode::FastBeyond360)
+            engine::LocalRotateTween(transform(), {0.0f, -360.0f, 0.0f}, kIdleJumpTime, engine::RotateMode::FastBeyond360)
                 .SetRelative()
                 .SetDelay(kIdleStartDelay);
             IdleSquash();
@@ -154,13 +154,13 @@ void TankElement::IdleSquash() {
     transform().SetLocalScale(Squash(1.0f, 1.0f));
     Ref<TankElement> self = this;
     engine::Sequence s = engine::Tweens::Sequence();
-    s.Append(engine::DOScale(transform(), Squash(1.1f, 0.9f), 0.18f).SetEase(Ease::OutSine));
-    s.Append(engine::DOScale(transform(), Squash(0.9f, 1.1f), 0.25f).SetEase(Ease::InSine));
+    s.Append(engine::ScaleTween(transform(), Squash(1.1f, 0.9f), 0.18f).SetEase(Ease::OutSine));
+    s.Append(engine::ScaleTween(transform(), Squash(0.9f, 1.1f), 0.25f).SetEase(Ease::InSine));
     s.AppendCallback([self] {
         if (self && !MapShowing()) Medium();
     });
-    s.Append(engine::DOScale(transform(), Squash(1.1f, 0.9f), 0.25f).SetEase(Ease::OutSine));
-    s.Append(engine::DOScale(transform(), Squash(1.0f, 1.0f), 0.18f).SetEase(Ease::InSine));
+    s.Append(engine::ScaleTween(transform(), Squash(1.1f, 0.9f), 0.25f).SetEase(Ease::OutSine));
+    s.Append(engine::ScaleTween(transform(), Squash(1.0f, 1.0f), 0.18f).SetEase(Ease::InSine));
     s.SetId(myNumber).SetTarget(&transform()).OnComplete([self] {
         if (!self) return;
         self->_idlePending = true;
@@ -177,7 +177,7 @@ void TankElement::StartJumping() {
     const float m = static_cast<float>(multiplier);
     switch (_characterBehaviour) {
         case CharacterBehaviour::Flying:
-            engine::DOLocalMove(transform(), TankDefaultPos + Vector3(0.0f, kBobHeight * m, 0.0f), m * kTravelBobTime)
+            engine::LocalMoveTween(transform(), TankDefaultPos + Vector3(0.0f, kBobHeight * m, 0.0f), m * kTravelBobTime)
                 .SetEase(Ease::InOutSine)
                 .SetLoops(-1, LoopType::Yoyo);
             return;
@@ -196,11 +196,11 @@ void TankElement::TravelSquash() {
     transform().SetLocalScale(Squash(1.1f, 0.9f));
     Ref<TankElement> self = this;
     engine::Sequence s = engine::Tweens::Sequence();
-    s.Append(engine::DOScale(transform(), Squash(0.9f, 1.1f), kTravelStep).SetEase(Ease::InSine));
+    s.Append(engine::ScaleTween(transform(), Squash(0.9f, 1.1f), kTravelStep).SetEase(Ease::InSine));
     s.AppendCallback([self] {
         if (self) Medium();
     });
-    s.Append(engine::DOScale(transform(), Squash(1.1f, 0.9f), kTravelStep).SetEase(Ease::OutSine));
+    s.Append(engine::ScaleTween(transform(), Squash(1.1f, 0.9f), kTravelStep).SetEase(Ease::OutSine));
     s.SetId(myNumber).SetTarget(&transform()).OnComplete([self] {
         if (self) self->StartJumping();
     });
@@ -223,7 +223,7 @@ void TankElement::Align(float jumpTime, float yaw) {
         self->transform().SetLocalScale(self->Squash(1.0f, 1.0f));
         self->transform().SetLocalRotation(Quaternion::Euler(0.0f, yaw, 0.0f));
     });
-    engine::DOLocalRotate(transform(), {0.0f, yaw, 0.0f}, jumpTime, engine::RotateMode::Fast);
+    engine::LocalRotateTween(transform(), {0.0f, yaw, 0.0f}, jumpTime, engine::RotateMode::Fast);
     TravelSquash();
 }
 
@@ -238,12 +238,12 @@ void TankElement::StartFever() {
     engine::Tweens::Kill(kFeverId);
     transform().SetLocalScale(Squash(1.0f, 1.0f));
     Ref<TankElement> self = this;
-    engine::DOScale(transform(), Squash(1.2f, 0.8f), kFeverStep)
+    engine::ScaleTween(transform(), Squash(1.2f, 0.8f), kFeverStep)
         .SetEase(Ease::OutSine)
         .SetId(kFeverId)
         .OnComplete([self] {
             if (!self) return;
-            engine::DOScale(self->transform(), self->Squash(0.8f, 1.2f), kFeverStep)
+            engine::ScaleTween(self->transform(), self->Squash(0.8f, 1.2f), kFeverStep)
                 .SetEase(Ease::InOutSine)
                 .SetLoops(-1, LoopType::Yoyo)
                 .SetId(kFeverId);
@@ -252,7 +252,7 @@ void TankElement::StartFever() {
 
 void TankElement::EndFever(bool callBack) {
     engine::Tweens::Kill(kFeverId);
-    engine::DOScale(transform(), Squash(1.0f, 1.0f), kFeverStep).SetEase(Ease::InSine).SetId(kFeverId).OnComplete([callBack] {
+    engine::ScaleTween(transform(), Squash(1.0f, 1.0f), kFeverStep).SetEase(Ease::InSine).SetId(kFeverId).OnComplete([callBack] {
         if (callBack && BallsManager::instance) BallsManager::instance->GatherEnergyFinish();
     });
 }
@@ -268,7 +268,7 @@ void TankElement::MoveTankParent(float _distance) {
 
 void TankElement::SetDefaultPos_EverySubLevelClear() {
     Ref<TankElement> self = this;
-    engine::DOLocalMove(transform(), TankDefaultPos, kReturnTime).SetEase(Ease::InOutSine).OnComplete([self] {
+    engine::LocalMoveTween(transform(), TankDefaultPos, kReturnTime).SetEase(Ease::InOutSine).OnComplete([self] {
         if (self) self->transform().SetLocalPosition(self->TankDefaultPos);
     });
 }
@@ -363,10 +363,10 @@ void TankAnimation::DriveLeg() {
     if (look.sqrMagnitude() > 1e-6f) {
         const Quaternion facing = Quaternion::LookRotation(look.normalized(), Vector3::up());
         const float angle = Quaternion::Angle(transform().rotation(), facing);
-        if (angle > 0.0f) engine::DORotateQuaternion(transform(), facing, angle / turnSpeed).SetEase(ease);
+        if (angle > 0.0f) engine::RotateQuaternionTween(transform(), facing, angle / turnSpeed).SetEase(ease);
     }
     Ref<TankAnimation> self = this;
-    engine::DOMove(transform(), target, distance / speed).SetEase(ease).OnComplete([self, n] {
+    engine::MoveTween(transform(), target, distance / speed).SetEase(ease).OnComplete([self, n] {
         if (!self) return;
         ++self->moveCounter;
         if (self->moveCounter < n - 1) {

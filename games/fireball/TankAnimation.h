@@ -19,7 +19,7 @@ namespace skorvel::fireball {
 
 enum class CharacterBehaviour { NoMovement = 0, Jumping = 1, Flying = 2 };
 
-class TankElement : public engine::MonoBehaviour {
+class TankElement : public engine::Behaviour {
 public:
     std::string myName;
     bool isAnimated = true;
@@ -60,7 +60,7 @@ private:
     bool _idlePending = false;
 };
 
-class TankAnimation : public engine::MonoBehaviour {
+class TankAnimation : public engine::Behaviour {
 public:
     static engine::Ref<TankAnimation> instance;
     static constexpr float kRouteHeight = -1.65f;

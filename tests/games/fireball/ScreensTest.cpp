@@ -19,7 +19,7 @@
 #include "platform/ui/ScrollRect.h"
 #include "platform/ui/Text.h"
 #include "platform/ui/TextMesh.h"
-#include "platform/ui/kit/UICenterOnChild.h"
+#include "platform/ui/kit/KitCentringList.h"
 #include "platform/ui/Toggle.h"
 
 namespace skorvel::fireball::testing {
