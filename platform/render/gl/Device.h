@@ -88,6 +88,7 @@ namespace gl {
 void DrawCamera(GlRenderBackend::Device& d, Camera& camera, const RenderFrame& frame, Surface& surface);
 void DrawCanvases(GlRenderBackend::Device& d, int screenWidth, int screenHeight);
 void DrawGuiLabels(GlRenderBackend::Device& d, int screenWidth, int screenHeight);
+void DrawScreenNotice(GlRenderBackend::Device& d, int screenWidth, int screenHeight);
 
 PixelRect Viewport(const Camera& camera, int surfaceWidth, int surfaceHeight);
 Matrix4x4 ScreenMatrix(int width, int height);

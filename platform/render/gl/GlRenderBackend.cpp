@@ -180,6 +180,7 @@ void GlRenderBackend::Render(const RenderFrame& frame) {
         glViewport(0, 0, d.screen.width, d.screen.height);
         gl::DrawCanvases(d, d.screen.width, d.screen.height);
         gl::DrawGuiLabels(d, d.screen.width, d.screen.height);
+        gl::DrawScreenNotice(d, d.screen.width, d.screen.height);
         d.batch.Flush();
         d.Scissor(nullptr);
         d.cache.EndFrame();

@@ -10,6 +10,7 @@
 #include "platform/core/Transform.h"
 #include "platform/render/Camera.h"
 #include "platform/render/Sprite.h"
+#include "platform/render/ScreenNotice.h"
 #include "platform/render/Sprites.h"
 #include "platform/render/Texture2D.h"
 #include "platform/render/gl/Device.h"
@@ -430,6 +431,37 @@ void DrawGuiLabels(Device& d, int screenWidth, int screenHeight) {
         box.origin = {label.position.x, bottom, 0};
         d.text.DrawLabel(d.batch, label.text, kGuiFontSize, style, box);
     }
+    d.batch.Flush();
+}
+
+void DrawScreenNotice(Device& d, int screenWidth, int screenHeight) {
+    const auto& notice = ScreenNotices::current();
+    if (!notice) return;
+    d.Overlay();
+    d.Scissor(nullptr);
+    d.batch.SetViewProj(ScreenMatrix(screenWidth, screenHeight));
+    d.batch.SetTexture(d.cache.white());
+    const float w = static_cast<float>(screenWidth), h = static_cast<float>(screenHeight);
+    const Color32 background(notice->background);
+    d.batch.Quad(MakeVertex({0, 0, 0}, {0, 0}, background), MakeVertex({0, h, 0}, {0, 1}, background),
+                 MakeVertex({w, h, 0}, {1, 1}, background), MakeVertex({w, 0, 0}, {1, 0}, background));
+    // Two centred lines, sized to the screen's width.
+    const int titleSize = std::max(12, screenWidth / 14), detailSize = std::max(10, screenWidth / 20);
+    TextStyle style;
+    style.font = FontLibrary::kBuiltinFont;
+    style.alignment = TextAnchor::MiddleCenter;
+    style.truncate = false;
+    style.color = gl::Contrast(notice->background);
+    TextBox box;
+    box.right = {1, 0, 0};
+    box.up = {0, 1, 0};
+    box.width = w;
+    box.height = static_cast<float>(titleSize) * 2.0f;
+    box.origin = {0, h * 0.5f, 0};
+    d.text.DrawLabel(d.batch, notice->title, titleSize, style, box);
+    box.height = static_cast<float>(detailSize) * 2.0f;
+    box.origin = {0, h * 0.5f - box.height * 1.2f, 0};
+    d.text.DrawLabel(d.batch, notice->detail, detailSize, style, box);
     d.batch.Flush();
 }
 
