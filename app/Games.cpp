@@ -1,7 +1,8 @@
 #include "app/Games.h"
 
-#include "games/balldown/BallDownHooks.h"
+#include "games/balldown/Register.h"
 #include "games/coilrun/CoilrunHooks.h"
+#include "games/fireball/Register.h"
 #include "games/merger13/Merger13Hooks.h"
 #include "games/skorvel/Register.h"
 #include "games/waterball/WaterBallHooks.h"
@@ -16,21 +17,20 @@ namespace skorvel {
 void RegisterGames() {
     RegisterShell();
     game::RegisterSkorvel();
+    fireball::RegisterFireBall();
     waterball::RegisterWaterBallHooks();
     zib::RegisterZibHooks();
     coilrun::RegisterCoilrun();
     merger13::RegisterMerger13Hooks();
-    balldown::RegisterBallDownHooks();
+    balldown::RegisterBallDown();
     // The keys of the games not built yet; each moves to its game's registration when it lands.
     RegisterOwnedKeys({"StageClearState", "UndoData", "PrevScoreData", "LocalizationIndex", "IsBgmMute",
                        "IsSfxMute", "Controller", "DailyBonusCount", "PlayChinaByAd", "ChinaAgeAdPlay",
                        "SpeicalAgeAdPlay", "IsLoadFromCloud", "IsNoAds", "IsFirstPlay", "VersionCode",
                        "IsUpdateAge_China", "ClearEgyptMission3", "EgyptMission3Count", "ReviewVersion"});
     RegisterOwnedKeyPrefixes({"Age_"});
-    RegisterOwnedKeys({"CurrentLevel", "BestScore", "Gem", "SelectedCannon", "Haptic", "HapticStatus",
-                       "FirstDateTime", "LastDateTime", "PlayDaysInRow", "Lives", "FirstTimeGameOpen",
-                       "FirstTimer_Gem", "NearMissCounter", "GetDestroyedCounter", "GameTimes_Intersti"});
-    RegisterOwnedKeyPrefixes({"Unlock_Cannon_"});
+    // WaterBall's play counter, until its registration lists it.
+    RegisterOwnedKeys({"GameTimes_Intersti"});
 }
 
 }  // namespace skorvel

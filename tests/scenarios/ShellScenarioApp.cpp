@@ -1,13 +1,12 @@
-// The shell on stand-in game scenes: each game scene the hub loads exists here with a back button
-// bound to MainAll.BackMM, an interstitial opportunity, a rewarded video and the game's reward
-// target, so scenarios can enter and leave every game the way a player does. Every call the shell
-// makes through the game hooks is traced as kind "hook".
+// The shell on stand-in game scenes (BallDown runs its own): each other game scene the hub loads
+// exists here with a back button bound to MainAll.BackMM, an interstitial opportunity, a rewarded
+// video and the game's reward target, so scenarios can enter and leave every game the way a player
+// does. Every call the shell makes through the game hooks is traced as kind "hook".
 #include <cstdio>
 #include <string>
 
 #include "app/runner/App.h"
-#include "games/balldown/BallDownHooks.h"
-#include "games/balldown/UIProc.h"
+#include "games/balldown/Register.h"
 #include "games/coilrun/CoilrunHooks.h"
 #include "games/coilrun/framework/ContinueManager.h"
 #include "games/merger13/Merger13Hooks.h"
@@ -89,11 +88,6 @@ void StandInScene(const std::string& scene, int index) {
 
         GameObject* game = GameObject::Create("Game");
         switch (index) {
-            case MainAll::_PlayBallDwon: {
-                auto* ui = game->AddComponent<skorvel::balldown::UIProc>();
-                ui->m_game = game->AddComponent<skorvel::balldown::BallDownGame>();
-                break;
-            }
             case MainAll::_PlayWater:
                 // The bus must be there before the scene's first component is made.
                 Debug::Log(skorvel::waterball::EventDispatcher::Instance ? "StandIn: event bus ready"
@@ -119,13 +113,12 @@ void RegisterApp() {
     skorvel::zib::RegisterZibHooks();
     skorvel::coilrun::RegisterCoilrunHooks();
     skorvel::merger13::RegisterMerger13Hooks();
-    skorvel::balldown::RegisterBallDownHooks();
+    skorvel::balldown::RegisterBallDown();
     for (int index : {MainAll::_PlaySkorvel, MainAll::_PlayFireBall, MainAll::_PlayZib, MainAll::_PlayBuilding2048})
         RegisterStandInTargetHooks(index);
     TraceEveryHook();
 
     StandInScene("Game", MainAll::_PlaySkorvel);
-    StandInScene("gameBallDown", MainAll::_PlayBallDwon);
     StandInScene("GamePlay", MainAll::_PlayFireBall);
     StandInScene("main", MainAll::_PlayWater);
     StandInScene("GameScene", MainAll::_PlayZib);

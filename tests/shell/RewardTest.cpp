@@ -1,7 +1,8 @@
 #include <gmock/gmock.h>
 
 #include "ShellFixture.h"
-#include "games/balldown/BallDownHooks.h"
+#include "games/balldown/BallDownGame.h"
+#include "games/balldown/Register.h"
 #include "games/balldown/UIProc.h"
 #include "games/coilrun/CoilrunHooks.h"
 #include "games/coilrun/framework/ContinueManager.h"
@@ -30,7 +31,7 @@ protected:
         skorvel::zib::RegisterZibHooks();
         skorvel::coilrun::RegisterCoilrunHooks();
         skorvel::merger13::RegisterMerger13Hooks();
-        skorvel::balldown::RegisterBallDownHooks();
+        skorvel::balldown::RegisterBallDown();
         // The hub stays until the player leaves it, so the targets made here stay too.
         Load("MainMenuGame");
         Step(70);
@@ -56,7 +57,7 @@ TEST_F(Reward, ReachesTheRewardTargetOfTheGameNamedByTheIndex) {
 
     MainAll::_indexGame = MainAll::_PlayBallDwon;
     WatchVideo(true);
-    EXPECT_EQ(ui->m_game->continues, 1);
+    EXPECT_TRUE(ui->m_game->continueUsed());
     MainAll::_indexGame = MainAll::_PlayWater;
     WatchVideo(true);
     EXPECT_TRUE(view->isPrompting);
@@ -66,7 +67,7 @@ TEST_F(Reward, ReachesTheRewardTargetOfTheGameNamedByTheIndex) {
     EXPECT_EQ(continued, 1);
     EXPECT_TRUE(LoggedLine("Continue"));
     // Each went to its own game only.
-    EXPECT_EQ(ui->m_game->continues, 1);
+    EXPECT_TRUE(ui->m_game->continueUsed());
     EXPECT_EQ(coil->continueUsedThisPlay, 1);
 }
 
