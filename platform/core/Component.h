@@ -150,7 +150,19 @@ inline const Behaviour* CallbackTarget(const Component* c) { return CallbackTarg
 
 namespace detail {
 
-enum CallbackBits : uint8_t { kFixedUpdate = 1, kUpdate = 2, kLateUpdate = 4, kOnGUI = 8 };
+enum CallbackBits : uint8_t { kFixedUpdate = 1, kUpdate = 2, kLateUpdate = 4, kOnGUI = 8, kStay2D = 16 };
+
+// A stay callback the type declares for itself; one it keeps out of reach counts as declared.
+template <class T>
+constexpr bool DeclaresStay2D() {
+    using Collision = void (Behaviour::*)(const Collision2D&);
+    using Trigger = void (Behaviour::*)(Collider2D&);
+    if constexpr (requires { &T::OnCollisionStay2D; } && requires { &T::OnTriggerStay2D; })
+        return !std::is_same_v<decltype(&T::OnCollisionStay2D), Collision> ||
+               !std::is_same_v<decltype(&T::OnTriggerStay2D), Trigger>;
+    else
+        return true;
+}
 
 // Which per-frame callbacks a type overrides, so the frame skips the rest without a call.
 // Callbacks must be public for this to see them.
@@ -162,6 +174,7 @@ constexpr uint8_t CallbackMask() {
     if constexpr (!std::is_same_v<decltype(&T::Update), Plain>) mask |= kUpdate;
     if constexpr (!std::is_same_v<decltype(&T::LateUpdate), Plain>) mask |= kLateUpdate;
     if constexpr (!std::is_same_v<decltype(&T::OnGUI), Plain>) mask |= kOnGUI;
+    if constexpr (DeclaresStay2D<T>()) mask |= kStay2D;
     return mask;
 }
 

@@ -178,7 +178,7 @@ void ContactTracker2D::TrackKinematicOverlaps(World2D& world, uint64_t step, boo
 void ContactTracker2D::Emit(World2D& world, const PairRecord2D& pair, ContactPhase2D phase,
                             std::vector<ContactEvent2D>& out) {
     for (ColliderState2D* own : {pair.a, pair.b}) {
-        if (!world.HasReceivers(*own)) continue;
+        if (!(phase == ContactPhase2D::Stay ? world.HasStayReceivers(*own) : world.HasReceivers(*own))) continue;
         ColliderState2D* other = own == pair.a ? pair.b : pair.a;
         ContactEvent2D e;
         e.phase = phase;
@@ -209,7 +209,7 @@ void ContactTracker2D::CollectTransitions(World2D& world, uint64_t step, std::ve
             } else {
                 if (pair.receiverEpoch != world.receiverEpoch()) {
                     pair.receiverEpoch = world.receiverEpoch();
-                    pair.anyReceivers = world.HasReceivers(*pair.a) || world.HasReceivers(*pair.b);
+                    pair.anyReceivers = world.HasStayReceivers(*pair.a) || world.HasStayReceivers(*pair.b);
                 }
                 if (pair.anyReceivers) Emit(world, pair, ContactPhase2D::Stay, out);
             }

@@ -38,8 +38,8 @@ struct PairRecord2D {
     // b's body velocity minus a's when the first contact began, before the solver answered it:
     // what an enter reports as the impact.
     b2Vec2 impactVelocity{0.0f, 0.0f};
-    // Whether either side has anyone to tell, cached like the colliders' own answers, so a quiet
-    // pair's stay costs no look at its colliders.
+    // Whether either side has anyone to tell of a stay, cached like the colliders' own answers, so
+    // a quiet pair's stay costs no look at its colliders.
     uint64_t receiverEpoch = 0;
     bool anyReceivers = false;
 };

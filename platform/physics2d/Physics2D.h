@@ -33,7 +33,8 @@ public:
 
     // Each fixed step runs as this many equal Box2D steps (at least 1, the default). Many small fast
     // bodies against thin ones stay apart with a few substeps at a fraction of what continuous
-    // collision costs for each of them; contact callbacks still come once per fixed step.
+    // collision costs for each of them; contact callbacks still come once per fixed step. With more
+    // than one, only bodies in continuous mode are swept: the substeps keep the others apart.
     static int substeps();
     static void SetSubsteps(int substeps);
 

@@ -51,6 +51,13 @@ bool HasCallbackTarget(const GameObject& go) {
     return false;
 }
 
+// Stays go only to behaviours that take them: most contact receivers want enters and exits.
+bool HasStayTarget(const GameObject& go) {
+    for (const auto& c : go.components())
+        if (const Behaviour* b = CallbackTarget(c.get()); b && (b->callbackMask() & detail::kStay2D)) return true;
+    return false;
+}
+
 class FixtureQuery : public b2QueryCallback {
 public:
     std::vector<b2Fixture*> found;
@@ -336,9 +343,9 @@ void World2D::TeleportBody(BodyState2D& body, Vector2 position, float angle) {
 
 bool World2D::RefreshReceivers(ColliderState2D& s) {
     s.receiverEpoch = _receiverEpoch;
-    s.hasReceivers = HasCallbackTarget(*s.gameObject);
-    if (!s.hasReceivers && s.body && s.body->gameObject != s.gameObject)
-        s.hasReceivers = HasCallbackTarget(*s.body->gameObject);
+    const bool ownBody = s.body && s.body->gameObject != s.gameObject;
+    s.hasReceivers = HasCallbackTarget(*s.gameObject) || (ownBody && HasCallbackTarget(*s.body->gameObject));
+    s.hasStayReceivers = HasStayTarget(*s.gameObject) || (ownBody && HasStayTarget(*s.body->gameObject));
     return s.hasReceivers;
 }
 
@@ -619,7 +626,17 @@ void World2D::Step() {
     BeforeStep(dt);
     // Contacts that begin and end between two substeps still mark their pair as touched in this step.
     const int steps = std::max(1, substeps);
-    for (int i = 0; i < steps; ++i) _world->Step(dt / static_cast<float>(steps), kVelocityIterations, kPositionIterations);
+    // Substeps stand in for the sweep of discrete bodies against static ones, which costs a time of
+    // impact per contact and step; a body in continuous mode keeps its sweep.
+    bool sweep = steps == 1;
+    for (size_t i = 0; i < _bodies.size() && !sweep; ++i)
+        sweep = _bodies[i]->body->IsBullet();
+    _world->SetContinuousPhysics(sweep);
+    // The solver's iterations are shared out over the substeps: each short step starts warm from the
+    // last, so the fixed step's contacts get as much solving as one long step would.
+    const int velocity = std::max(2, (kVelocityIterations + steps - 1) / steps);
+    const int position = std::max(1, (kPositionIterations + steps - 1) / steps);
+    for (int i = 0; i < steps; ++i) _world->Step(dt / static_cast<float>(steps), velocity, position);
     ++_stepCount;
     AfterStep();
     WriteBack();

@@ -60,6 +60,7 @@ struct ColliderState2D {
     std::vector<PairRecord2D*> pairs;
     uint64_t receiverEpoch = 0;
     bool hasReceivers = false;
+    bool hasStayReceivers = false;
 
     b2Body* host() const;
 };
@@ -120,6 +121,10 @@ public:
     // Whether any Behaviour would receive this collider's callbacks; cached.
     bool HasReceivers(ColliderState2D& state) {
         return state.receiverEpoch == _receiverEpoch ? state.hasReceivers : RefreshReceivers(state);
+    }
+    bool HasStayReceivers(ColliderState2D& state) {
+        if (state.receiverEpoch != _receiverEpoch) RefreshReceivers(state);
+        return state.hasStayReceivers;
     }
     uint64_t receiverEpoch() const { return _receiverEpoch; }
 

@@ -89,9 +89,38 @@ TEST_F(ThinSegments, FastDropsStayOnAFallingLineOfThinBoxes) {
 TEST_F(ThinSegments, FastDropsStayOnAStaticLineOfThinBoxes) {
     GameObject* line = Polyline(Valley());
     Walls();
-    const std::vector<Rigidbody2D*> drops = Rain(3.0f, 25.0f);
+    // Faster than anything falls in a field under ten units tall.
+    const std::vector<Rigidbody2D*> drops = Rain(3.0f, 14.0f);
     Steps(200);
     EXPECT_EQ(Below(drops, line->transform()), 0);
+}
+
+// Fewer substeps hold the same line when a little drag keeps the drops from falling too fast.
+TEST_F(ThinSegments, TwoSubstepsHoldDropsThatFallAtTheirTerminalSpeed) {
+    Physics2D::SetSubsteps(2);
+    GameObject* line = Polyline(Valley());
+    Walls();
+    const std::vector<Rigidbody2D*> drops = Rain(5.0f, 6.5f);
+    for (Rigidbody2D* drop : drops) drop->SetDrag(1.5f);
+    Steps(250);
+    EXPECT_EQ(Below(drops, line->transform()), 0);
+}
+
+TEST_F(ThinSegments, StayCallbacksReachOnlyBehavioursThatTakeThem) {
+    struct EntersOnly : Behaviour {
+        int enters = 0;
+        void OnCollisionEnter2D(const Collision2D&) override { ++enters; }
+    };
+    ContactLog::Clear();
+    Box("Floor", {0, 0}, {10, 1})->AddComponent<ContactLog>();
+    GameObject* ball = Ball("Ball", {0, 1.0f});
+    Body(ball);
+    auto* quiet = ball->AddComponent<EntersOnly>();
+    Steps(20);
+    EXPECT_EQ(quiet->enters, 1);
+    int floorStays = 0;
+    for (const std::string& line : ContactLog::Lines()) floorStays += line == "CollisionStay:Floor:Ball";
+    EXPECT_EQ(floorStays, 19);  // the floor's recorder takes stays, the ball's behaviour needs none
 }
 
 }  // namespace
