@@ -2,7 +2,8 @@
 """Draws WaterBall's few pictures into assets/Texture/: white shapes the game tints.
 
     white.png            a plain square, stretched into walls, bars and panels
-    ball.png             a soft-edged disc: water, gas and lava drops, crowns and icons
+    ball.png             a soft-edged disc: crowns, icons, the pen tip
+    drop.png             a wider disc, a drop's picture (at its 0.3 scale it spreads past its body)
     UI_expression_1..3   a cup's face: one drop in (surprised), empty (sad), full (happy)
 
 Run it from the repository root:  python3 tools/waterball_art.py
@@ -73,6 +74,7 @@ def main():
     os.makedirs(OUT, exist_ok=True)
     write_png("white", 100, lambda x, y: (255, 255, 255, 255))
     write_png("ball", 64, disc(64))
+    write_png("drop", 90, disc(90))
     write_png("UI_expression_1", 64, face(64, "surprised"))
     write_png("UI_expression_2", 64, face(64, "sad"))
     write_png("UI_expression_3", 64, face(64, "happy"))

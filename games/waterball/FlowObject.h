@@ -61,6 +61,7 @@ public:
     // A lone particle is drawn smaller than one in a body of water.
     float ScaleP() const { return enterFlowObj != 0 ? scaleP : 0.75f * scaleP; }
 
+    using ObsBase::Init;
     void Init(std::shared_ptr<FlowEmissionInfo> info);
     void SetState(STATES state);
     void Clear();

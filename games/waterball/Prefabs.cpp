@@ -37,11 +37,10 @@ namespace {
 
 constexpr float kCameraDistance = -10.0f;
 constexpr float kParticleFriction = 0.02f;
-// The drop's picture is drawn this much wider than its collider, so neighbours merge into water.
-constexpr float kPictureSpread = 1.5f;
 constexpr float kPourCameraSize = 2.0f;
 constexpr const char* kWhite = "Texture/white";
 constexpr const char* kBall = "Texture/ball";
+constexpr const char* kDrop = "Texture/drop";
 
 std::shared_ptr<engine::PhysicsMaterial2D> ParticlePhysics() {
     static const auto material = [] {
@@ -62,15 +61,12 @@ engine::SpriteRenderer* Sprite(GameObject& go, const char* sprite, Color color, 
     return renderer;
 }
 
-// One state's picture of a drop: off until the drop takes that state.
+// One state's picture of a drop: off until the drop takes that state. The picture's own scale
+// (0.3) is what the stretch animates; the sprite is wide enough to overlap its neighbours.
 GameObject* DropPicture(GameObject& root, const char* name, Color color, std::shared_ptr<engine::Material> material) {
     GameObject* picture = GameObject::Create(name, &root.transform());
     picture->transform().SetLocalScale(Vector3(0.3f, 0.3f, 0.3f));
-    GameObject* disc = GameObject::Create("disc", &picture->transform());
-    // The disc sprite is 0.64 units wide; the picture's own scale (0.3) is what the stretch animates.
-    const float scale = kPictureSpread * 2.0f * kParticleRadius / (0.64f * 0.3f);
-    disc->transform().SetLocalScale({scale, scale, 1.0f});
-    auto* renderer = Sprite(*disc, kBall, color, 1);
+    auto* renderer = Sprite(*picture, kDrop, color, 1);
     if (material) renderer->SetSharedMaterial(std::move(material));
     picture->SetActive(false);
     return picture;
@@ -81,6 +77,8 @@ void BuildDrop(GameObject& root, bool flowObject) {
     auto* body = root.AddComponent<engine::Rigidbody2D>();
     body->SetMass(kParticleMass);
     body->SetAngularDrag(0.5f);
+    // Drops fall no faster than about 6.5 units a second, which the substeps keep out of thin lines.
+    body->SetDrag(kParticleDrag);
     auto* circle = root.AddComponent<engine::CircleCollider2D>();
     circle->SetRadius(kParticleRadius);
     circle->SetSharedMaterial(ParticlePhysics());

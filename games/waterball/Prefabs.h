@@ -23,6 +23,7 @@ constexpr float kFieldX = -49.0f;
 constexpr float kPourX = 49.0f;
 constexpr float kParticleRadius = 0.09f;
 constexpr float kParticleMass = 1.0f;
+constexpr float kParticleDrag = 1.5f;
 
 namespace palette {
 constexpr engine::Color kSky{0.80f, 0.91f, 0.98f, 1.0f};

@@ -28,8 +28,8 @@ void BuildMainScene();
 namespace {
 // Gas drops fly in a layer of their own; no other game names this layer.
 constexpr int kGasLayer = 20;
-// Hundreds of small drops against 0.04-thick lines stay apart at four steps per fixed step.
-constexpr int kSubsteps = 4;
+// Hundreds of small drops against 0.04-thick lines stay apart at two steps per fixed step.
+constexpr int kSubsteps = 2;
 }  // namespace
 
 void ApplyWorldSettings() {

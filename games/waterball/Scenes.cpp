@@ -30,6 +30,8 @@ void BuildMainScene() {
     camera->SetOrthographicSize(GameApp::kBaseOrthographicSize);
     camera->SetClearFlags(engine::CameraClearFlags::SolidColor);
     camera->SetBackgroundColor(palette::kSky);
+    // It only clears the screen: the play field and the pour have cameras of their own.
+    camera->SetCullingMask(0);
 
     GameObject* canvas = engine::UI::Create("Canvas");
     canvas->AddComponent<engine::Canvas>();

@@ -82,6 +82,8 @@ public:
 
     // A missing table, a failing row or a read error leaves the rows read so far.
     bool ReadFromFile();
+    // The rows of a table's bytes; path names the table in the messages.
+    bool ReadRows(const std::shared_ptr<const std::vector<uint8_t>>& bytes, const std::string& path);
     void initialise() {
         ReadFromFile();
         ArrangeElements();
@@ -116,6 +118,12 @@ bool LocalModel<T, Key>::ReadFromFile() {
         engine::Debug::LogError("Config file:" + path + " not Find");
         return false;
     }
+    return ReadRows(bytes, path);
+}
+
+template <class T, class Key>
+bool LocalModel<T, Key>::ReadRows(const std::shared_ptr<const std::vector<uint8_t>>& bytes, const std::string& path) {
+    const std::shared_ptr<T> builder = GetBuilder();
     try {
         const int32_t count = GetElementCount(*bytes);
         int position = 4;
