@@ -16,7 +16,7 @@ namespace engine {
 class GameObject;
 class Transform;
 class Collision;
-class Collision2D;
+struct Collision2D;
 class Collider;
 class Collider2D;
 
