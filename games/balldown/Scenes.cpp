@@ -345,7 +345,9 @@ void BuildGameBallDown() {
     GameObject* ballObject = GameObject::Create("Ball");
     auto* body = ballObject->AddComponent<engine::Rigidbody>();
     body->SetUseGravity(false);
-    body->SetConstraints(engine::RigidbodyConstraints::FreezeRotation);
+    // Never steered: it moves only up and down.
+    body->SetConstraints(engine::RigidbodyConstraints::FreezeRotation | engine::RigidbodyConstraints::FreezePositionX |
+                         engine::RigidbodyConstraints::FreezePositionZ);
     // The ball covers a ring's spacing in under three steps: its contacts are swept.
     body->SetCollisionDetectionMode(engine::CollisionDetectionMode::ContinuousDynamic);
     ballObject->AddComponent<engine::SphereCollider>()->SetRadius(kBallRadius);
