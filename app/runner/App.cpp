@@ -3,6 +3,7 @@
 #include <unistd.h>
 
 #include <chrono>
+#include <cmath>
 #include <csignal>
 #include <cstdio>
 #include <cstdlib>
@@ -27,7 +28,9 @@
 #include "platform/input/Screen.h"
 #include "platform/net/ServedTransport.h"
 #include "platform/net/WebRequest.h"
+#include "platform/render/Rendering.h"
 #include "platform/render/ScreenCapture.h"
+#include "platform/render/ScreenNotice.h"
 #include "platform/services/CrashReporter.h"
 #include "platform/services/Device.h"
 #include "platform/services/LocalAdNetwork.h"
@@ -171,6 +174,24 @@ int SeedFromHostClock() {
     return static_cast<int>(std::chrono::duration_cast<std::chrono::microseconds>(now).count() & 0x7fffffff);
 }
 
+// In the window a shown test ad covers the app, as a network's would, saying what it is and how
+// long it lasts; headless it is only traced.
+void ShowTestAdsInTheWindow() {
+    engine::Engine::AddSystem(engine::Phase::Render, [] {
+        const engine::LocalAdNetwork& ads = engine::Services::localAds();
+        const auto format = ads.shownFormat();
+        if (!format) {
+            engine::ScreenNotices::Set(std::nullopt);
+            return;
+        }
+        const int left = static_cast<int>(std::ceil(ads.shownSecondsLeft()));
+        engine::ScreenNotice notice;
+        notice.title = *format == engine::AdFormat::Rewarded ? "Test ad: rewarded video" : "Test ad: interstitial";
+        notice.detail = "Back to the game in " + std::to_string(left) + " s";
+        engine::ScreenNotices::Set(std::move(notice));
+    }, engine::Rendering::kRenderStepOrder - 1);
+}
+
 void HookWindowTrace(engine::Window& window) {
     engine::ScreenCapture::captured.Add([](const std::string& file, int width, int height) {
         engine::Trace::Emit("capture", {{"file", file}, {"width", width}, {"height", height}});
@@ -243,6 +264,8 @@ int RunApp(const Options& options, const std::function<void()>& registerScenes) 
             std::fprintf(stderr, "skorvelrise: no display found (%s); run with --headless (see --help)\n", why.c_str());
             return 2;
         }
+        if (!window->hasAudio() && !window->audioError().empty())
+            std::fprintf(stderr, "skorvelrise: no sound device (%s); the app plays silent\n", window->audioError().c_str());
     }
 
     std::unique_ptr<TraceFile> trace;
@@ -312,7 +335,8 @@ int RunApp(const Options& options, const std::function<void()>& registerScenes) 
     } else {
         engine::Clock::UseSimulated(start, offset);
     }
-    engine::Screen::SetInitialResolution(options.screenWidth, options.screenHeight);
+    const ScreenSize phone = PhoneScreen(options.screenWidth, options.screenHeight);
+    engine::Screen::SetInitialResolution(phone.width, phone.height);
     engine::Screen::SetDpi(options.dpi);
 
     // Outside services: the local ones, with the runner's settings.
@@ -335,6 +359,7 @@ int RunApp(const Options& options, const std::function<void()>& registerScenes) 
     static int resumeIn = 0;
     if (window) {
         HookWindowTrace(*window);
+        ShowTestAdsInTheWindow();
         window->events().SetFollowsFocus(options.script.empty());
         engine::Services::native().onBackground.Add([w = window.get()] { w->Minimize(); });
     } else {

@@ -1,5 +1,7 @@
 #include "app/runner/Options.h"
 
+#include <algorithm>
+#include <cstdint>
 #include <cstdlib>
 #include <string_view>
 
@@ -23,6 +25,13 @@ bool ParseSize(std::string_view text, int& w, int& h) {
 
 }  // namespace
 
+ScreenSize PhoneScreen(int width, int height) {
+    // Widest 3:4, tallest 9:22.
+    if (int64_t{width} * 4 > int64_t{height} * 3) return {std::max(1, height * 3 / 4), height};
+    if (int64_t{width} * 22 < int64_t{height} * 9) return {width, std::max(1, width * 22 / 9)};
+    return {width, height};
+}
+
 const char* HelpText() {
     return R"(skorvelrise - eight casual mini-games behind one hub
 
@@ -37,7 +46,8 @@ Usage: skorvelrise [options]
   --seed N                seed of the shared random generator
   --clock ISO-DATE        the simulated clock's start (headless)
   --tz +HH:MM             the simulated clock's zone (default +00:00)
-  --screen WxH            screen size in pixels (default 540x960)
+  --screen WxH            screen size in pixels (default 540x960); portrait from 3:4 to 9:22,
+                          a wider (landscape) or taller one shows that portrait letterboxed
   --frame-time S          headless frame time in seconds (default 1/60)
   --lang NAME             system language (English, ChineseSimplified, ...)
   --device-id ID          device id (default derived from the seed)

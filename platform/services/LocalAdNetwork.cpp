@@ -1,11 +1,13 @@
 #include "platform/services/LocalAdNetwork.h"
 
+#include <algorithm>
 #include <cstdio>
 #include <exception>
 
 #include <nlohmann/json.hpp>
 
 #include "platform/core/Debug.h"
+#include "platform/core/Time.h"
 #include "platform/core/Trace.h"
 #include "platform/services/TraceText.h"
 #include "platform/services/RecentRecords.h"
@@ -197,7 +199,12 @@ bool LocalAdNetwork::Show(AdFormat format) {
             onRewardedOpened();
     });
     _showEnd = ServiceQueue::Post([this] { EndShow(true); }, _adSeconds);
+    _shownUntil = Time::unscaledTimeAsDouble() + _adSeconds;
     return true;
+}
+
+double LocalAdNetwork::shownSecondsLeft() const {
+    return _showing ? std::max(0.0, _shownUntil - Time::unscaledTimeAsDouble()) : 0.0;
 }
 
 void LocalAdNetwork::CloseShownAd() {

@@ -54,6 +54,8 @@ public:
     // What covers the screen, for the window to draw.
     std::optional<AdFormat> shownFormat() const { return _showing; }
     const std::string& shownUnit() const { return _shownUnit; }
+    // Unscaled seconds until the shown ad ends by itself; 0 when none shows.
+    double shownSecondsLeft() const;
 
     struct Slot {
         std::string unitId;
@@ -87,6 +89,7 @@ private:
     Slot _rewarded;
     std::optional<AdFormat> _showing;
     std::string _shownUnit;
+    double _shownUntil = 0;
     ServiceQueue::Id _showEnd = 0;
 };
 

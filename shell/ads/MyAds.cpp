@@ -10,6 +10,7 @@
 #include "platform/net/WebRequest.h"
 #include "platform/render/Camera.h"
 #include "platform/render/Sprite.h"
+#include "platform/render/Sprites.h"
 #include "platform/render/Texture2D.h"
 #include "platform/routine/Waits.h"
 #include "platform/services/Analytics.h"
@@ -158,7 +159,10 @@ engine::Routine MyAds::LoadIcon(int index) {
                              static_cast<float>(texture->height()));
     auto sprite = engine::Sprite::Create(texture, whole, {0.5f, 0.5f}, kPixelsPerUnit);
     if (!sprite) co_return;
-    sprite->SetName("myads/" + MyAdsClass[i]._dbName);
+    // Images draw their sprite by name: the picture is registered under it.
+    const std::string name = "myads/" + MyAdsClass[i]._dbName;
+    sprite->SetName(name);
+    engine::Sprites::Register(name, texture);
     _SpriteAdsGame[i] = sprite;
     if (index == 0)
         for (const auto& widget : _WERE_APP_APPEAR) ShowIcon(Child(widget.Get(), 0), *sprite);

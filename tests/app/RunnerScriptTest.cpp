@@ -86,6 +86,19 @@ TEST(RunnerScript, LinesOfOnlyBlanksOfAnyKindAreSkipped) {
     EXPECT_EQ(r.status, 0) << r.output;
 }
 
+TEST(RunnerOptions, AScreenOutsideThePortraitShapesShowsAPortraitOfItsSize) {
+    struct Case {
+        int width, height, phoneWidth, phoneHeight;
+    };
+    for (const Case& c : {Case{540, 960, 540, 960}, Case{1080, 2400, 1080, 2400}, Case{540, 720, 540, 720},
+                          Case{540, 1320, 540, 1320}, Case{1280, 720, 540, 720}, Case{960, 960, 720, 960},
+                          Case{400, 2000, 400, 977}, Case{1, 1, 1, 1}}) {
+        const auto phone = skorvel::PhoneScreen(c.width, c.height);
+        EXPECT_EQ(phone.width, c.phoneWidth) << c.width << "x" << c.height;
+        EXPECT_EQ(phone.height, c.phoneHeight) << c.width << "x" << c.height;
+    }
+}
+
 TEST(RunnerOptions, BadValuesAreRefusedWithAMessage) {
     struct Case {
         std::vector<const char*> args;
