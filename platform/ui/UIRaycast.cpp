@@ -90,8 +90,7 @@ void RaycastAllCanvases(Vector2 screen, std::vector<RaycastResult>& results) {
             const RectTransform& rt = g.rectTransform();
             Vector3 world;
             if (!RectTransformUtility::ScreenPointToWorldPointInRectangle(rt, screen, camera, world)) continue;
-            const Vector3 local = rt.transform().InverseTransformPoint(world);
-            if (!rt.rect().Contains(Vector2(local.x, local.y))) continue;
+            if (!RectTransformUtility::RectangleContainsScreenPoint(rt, screen, camera)) continue;
             if (ignoreReversed && FacesAway(g, camera, screen)) continue;
             if (!g.Raycast(screen, camera)) continue;
             RaycastResult hit;

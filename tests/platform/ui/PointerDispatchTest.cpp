@@ -305,3 +305,25 @@ TEST_F(UITest, ListenersRunAsTheirSubscriberAndSceneDataListenersAsTheControl) {
     Step(60);
     EXPECT_EQ(effects, 0) << "the delayed effect dies with the component whose listener made it";
 }
+
+// A button that grows in from scale 0 takes no touch until it has a size: a flat rectangle covers
+// no point, so a tap there reaches what lies under it.
+TEST_F(UITest, AButtonScaledFlatTakesNoTouch) {
+    Canvas* canvas = MakeCanvas();
+    Image* under = Panel("Under", *canvas, {270, 480}, {200, 200});
+    auto* underButton = under->gameObject().AddComponent<Button>();
+    Image* flat = Panel("Flat", *canvas, {270, 480}, {100, 100});
+    auto* flatButton = flat->gameObject().AddComponent<Button>();
+    int underClicks = 0, flatClicks = 0;
+    underButton->onClick.AddListener([&] { ++underClicks; });
+    flatButton->onClick.AddListener([&] { ++flatClicks; });
+    for (Vector3 scale : {Vector3(0, 0, 1), Vector3(0, 1, 1), Vector3(1, 0, 1)}) {
+        flat->transform().SetLocalScale(scale);
+        Tap({270, 480});
+    }
+    EXPECT_EQ(flatClicks, 0);
+    EXPECT_EQ(underClicks, 3);
+    flat->transform().SetLocalScale(Vector3::one());
+    Tap({270, 480});
+    EXPECT_EQ(flatClicks, 1);
+}
