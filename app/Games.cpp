@@ -2,6 +2,7 @@
 
 #include "games/balldown/Register.h"
 #include "games/coilrun/CoilrunHooks.h"
+#include "games/fireball/Register.h"
 #include "games/merger13/Merger13Hooks.h"
 #include "games/skorvel/Register.h"
 #include "games/waterball/WaterBallHooks.h"
@@ -16,6 +17,7 @@ namespace skorvel {
 void RegisterGames() {
     RegisterShell();
     game::RegisterSkorvel();
+    fireball::RegisterFireBall();
     waterball::RegisterWaterBallHooks();
     zib::RegisterZibHooks();
     coilrun::RegisterCoilrun();
@@ -27,10 +29,8 @@ void RegisterGames() {
                        "SpeicalAgeAdPlay", "IsLoadFromCloud", "IsNoAds", "IsFirstPlay", "VersionCode",
                        "IsUpdateAge_China", "ClearEgyptMission3", "EgyptMission3Count", "ReviewVersion"});
     RegisterOwnedKeyPrefixes({"Age_"});
-    RegisterOwnedKeys({"CurrentLevel", "BestScore", "Gem", "SelectedCannon", "Haptic", "HapticStatus",
-                       "FirstDateTime", "LastDateTime", "PlayDaysInRow", "Lives", "FirstTimeGameOpen",
-                       "FirstTimer_Gem", "NearMissCounter", "GetDestroyedCounter", "GameTimes_Intersti"});
-    RegisterOwnedKeyPrefixes({"Unlock_Cannon_"});
+    // WaterBall's play counter, until its registration lists it.
+    RegisterOwnedKeys({"GameTimes_Intersti"});
 }
 
 }  // namespace skorvel
