@@ -1,6 +1,7 @@
 #include "app/Games.h"
 
 #include "games/balldown/BallDownHooks.h"
+#include "games/building2048/Register.h"
 #include "games/coilrun/CoilrunHooks.h"
 #include "games/merger13/Merger13Hooks.h"
 #include "games/skorvel/Register.h"
@@ -21,12 +22,8 @@ void RegisterGames() {
     coilrun::RegisterCoilrunHooks();
     merger13::RegisterMerger13Hooks();
     balldown::RegisterBallDownHooks();
+    building2048::RegisterBuilding2048();
     // The keys of the games not built yet; each moves to its game's registration when it lands.
-    RegisterOwnedKeys({"StageClearState", "UndoData", "PrevScoreData", "LocalizationIndex", "IsBgmMute",
-                       "IsSfxMute", "Controller", "DailyBonusCount", "PlayChinaByAd", "ChinaAgeAdPlay",
-                       "SpeicalAgeAdPlay", "IsLoadFromCloud", "IsNoAds", "IsFirstPlay", "VersionCode",
-                       "IsUpdateAge_China", "ClearEgyptMission3", "EgyptMission3Count", "ReviewVersion"});
-    RegisterOwnedKeyPrefixes({"Age_"});
     RegisterOwnedKeys({"CurrentLevel", "BestScore", "Gem", "SelectedCannon", "Haptic", "HapticStatus",
                        "FirstDateTime", "LastDateTime", "PlayDaysInRow", "Lives", "FirstTimeGameOpen",
                        "FirstTimer_Gem", "NearMissCounter", "GetDestroyedCounter", "GameTimes_Intersti"});
