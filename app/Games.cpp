@@ -1,6 +1,6 @@
 #include "app/Games.h"
 
-#include "games/balldown/BallDownHooks.h"
+#include "games/balldown/Register.h"
 #include "games/building2048/Register.h"
 #include "games/coilrun/CoilrunHooks.h"
 #include "games/merger13/Merger13Hooks.h"
@@ -19,9 +19,9 @@ void RegisterGames() {
     game::RegisterSkorvel();
     waterball::RegisterWaterBallHooks();
     zib::RegisterZibHooks();
-    coilrun::RegisterCoilrunHooks();
+    coilrun::RegisterCoilrun();
     merger13::RegisterMerger13Hooks();
-    balldown::RegisterBallDownHooks();
+    balldown::RegisterBallDown();
     building2048::RegisterBuilding2048();
     // The keys of the games not built yet; each moves to its game's registration when it lands.
     RegisterOwnedKeys({"CurrentLevel", "BestScore", "Gem", "SelectedCannon", "Haptic", "HapticStatus",

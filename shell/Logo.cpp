@@ -28,8 +28,8 @@ void Looogo::Update() {
     _currentLoading += engine::Time::deltaTime();
     if (_scroll) _scroll->SetSize(_currentLoading / _maxTimeLoading);
     if (_currentLoading < _maxTimeLoading) return;
-    // A fresh install starts without the house interstitial.
-    if (!AdsAll::FirstimeToPlayGame())
+    // A fresh install starts without the house interstitial, and removed ads remove it too.
+    if (!AdsAll::FirstimeToPlayGame() && !AdsAll::_RemoveAds())
         if (InterMyAds* inter = InterMyAds::GetInstance()) inter->ShowInterstitial();
     engine::SceneManager::LoadScene(MainAll::kHubScene);
     if (MyAds* ads = MyAds::instance.Get()) ads->ShowDelay(MyAds::_SHOW_MIDLE_MAIN);

@@ -22,8 +22,27 @@ GameObject* Canvas(const std::string& name, int sortOrder, Transform* parent) {
     auto* scaler = canvas->AddComponent<CanvasScaler>();
     scaler->SetUiScaleMode(CanvasScaler::ScaleMode::ScaleWithScreenSize);
     scaler->SetReferenceResolution(kReference);
+    scaler->SetScreenMatchMode(CanvasScaler::ScreenMatchMode::Expand);
     canvas->AddComponent<GraphicRaycaster>();
     return canvas;
+}
+
+GameObject* Layer(GameObject& parent, const std::string& name, int sortOrder) {
+    GameObject* go = FullScreen(parent, name);
+    auto* canvas = go->AddComponent<engine::Canvas>();
+    canvas->SetOverrideSorting(true);
+    canvas->SetSortingOrder(sortOrder);
+    go->AddComponent<GraphicRaycaster>();
+    return go;
+}
+
+void Anchor(GameObject& go, Vector2 anchor) { UI::EnsureRect(go).SetAnchors(anchor, anchor); }
+
+void BottomStrip(GameObject& go, float height) {
+    RectTransform& rect = UI::EnsureRect(go);
+    rect.SetAnchors({0.0f, 0.0f}, {1.0f, 0.0f});
+    rect.SetSizeDelta({0.0f, height});
+    rect.SetAnchoredPosition({0.0f, height * 0.5f});
 }
 
 void MainCamera(Color background) {
@@ -70,6 +89,10 @@ Text* Label(GameObject& parent, const std::string& name, const std::string& text
     label->SetColor(color);
     label->SetAlignment(TextAnchor::MiddleCenter);
     label->SetRaycastTarget(false);
+    label->SetHorizontalOverflow(HorizontalWrapMode::Overflow);
+    label->SetResizeTextForBestFit(true);
+    label->SetResizeTextMinSize(kMinLabelSize);
+    label->SetResizeTextMaxSize(fontSize);
     return label;
 }
 

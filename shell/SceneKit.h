@@ -1,6 +1,8 @@
 #pragma once
 // The few shapes the shell's scene builders are made of, so each builder reads as its layout:
-// positions and sizes are in the 540x960 reference, relative to the parent's centre.
+// positions and sizes are in the 540x960 reference, relative to the parent's centre unless anchored
+// to an edge. Canvases expand past the reference on other screen shapes (taller or wider, never
+// smaller), so what is anchored to an edge stays on it and the middle stays whole.
 #include <functional>
 #include <string>
 
@@ -21,11 +23,23 @@ namespace skorvel::kit {
 inline constexpr engine::Vector2 kReference{540.0f, 960.0f};
 inline constexpr int kLabelSize = 30;
 inline constexpr int kSmallLabelSize = 20;
+inline constexpr int kMinLabelSize = 10;
 inline constexpr engine::Color kInk{1.0f, 1.0f, 1.0f, 1.0f};
 inline constexpr engine::Color kDim{0.0f, 0.0f, 0.0f, 0.7f};
 
 // A screen canvas scaled from the reference resolution; higher sort orders draw on top.
 engine::GameObject* Canvas(const std::string& name, int sortOrder, engine::Transform* parent = nullptr);
+// A part of a canvas drawn (and pressed) at its own sort order: a popup above the widgets.
+engine::GameObject* Layer(engine::GameObject& parent, const std::string& name, int sortOrder);
+
+// Anchor points: positions are then offsets from that point of the parent.
+inline constexpr engine::Vector2 kTop{0.5f, 1.0f};
+inline constexpr engine::Vector2 kBottom{0.5f, 0.0f};
+inline constexpr engine::Vector2 kTopRight{1.0f, 1.0f};
+inline constexpr engine::Vector2 kRight{1.0f, 0.5f};
+void Anchor(engine::GameObject& go, engine::Vector2 anchor);
+// Spans the parent's width at the bottom edge, height tall.
+void BottomStrip(engine::GameObject& go, float height);
 void MainCamera(engine::Color background);
 void EventSystem();
 
@@ -36,7 +50,8 @@ engine::GameObject* FullScreen(engine::GameObject& parent, const std::string& na
 engine::Image* Picture(engine::GameObject& parent, const std::string& name, const std::string& sprite,
                        engine::Vector2 position, engine::Vector2 size,
                        engine::Color color = engine::Color::white());
-// Labels never take a touch: the button or panel under them does.
+// Labels never take a touch: the button or panel under them does. A label too long for its box
+// shrinks to fit rather than spill over its edges.
 engine::Text* Label(engine::GameObject& parent, const std::string& name, const std::string& text,
                     engine::Vector2 position, engine::Vector2 size, int fontSize = kLabelSize,
                     engine::Color color = kInk);

@@ -12,6 +12,7 @@
 #include "platform/ui/Text.h"
 #include "platform/ui/UI.h"
 #include "shell/ApplicationQuitOnBackButton.h"
+#include "shell/CanvasOrder.h"
 #include "shell/CrashReportInit.h"
 #include "shell/DontDestroyOnload.h"
 #include "shell/LoadingBackMM.h"
@@ -39,23 +40,33 @@ using engine::GameObject;
 using engine::Ref;
 using engine::Vector2;
 
-// The ad layer's overlay draws over every scene's own canvas.
-constexpr int kOverlayOrder = 100;
 
 constexpr Color kBackground{0.07f, 0.09f, 0.16f};
 constexpr Color kPanel{0.13f, 0.17f, 0.30f};
 constexpr Color kPlay{0.16f, 0.48f, 0.86f};
 constexpr Color kSecondary{0.30f, 0.34f, 0.48f};
 constexpr Color kAccent{0.93f, 0.55f, 0.13f};
+constexpr float kBannerHeight = 100.0f;
+constexpr int kWidgetNameMinSize = 8;
 
-// House-ad widget positions: top right, middle right, middle main.
-constexpr Vector2 kWidgetPositions[] = {{200.0f, 400.0f}, {215.0f, 190.0f}, {0.0f, 250.0f}};
-constexpr Vector2 kWidgetSizes[] = {{110.0f, 130.0f}, {100.0f, 120.0f}, {180.0f, 190.0f}};
+// House-ad widget positions: top right (below a game's top bar), middle right (below a game's
+// own top-right buttons), middle main (above the hub's Play buttons). The right ones keep to the
+// screen's top-right corner on every screen shape.
+struct WidgetPlace {
+    Vector2 anchor;
+    Vector2 offset;
+    Vector2 size;
+};
+constexpr WidgetPlace kWidgetPlaces[] = {
+    {kit::kTopRight, {-70.0f, -175.0f}, {110.0f, 130.0f}},
+    {kit::kTopRight, {-55.0f, -312.0f}, {100.0f, 120.0f}},
+    {{0.5f, 0.5f}, {0.0f, 250.0f}, {180.0f, 190.0f}},
+};
 
 // ---- Objects that live for the run --------------------------------------------------------------
 
-void BuildHouseAdPanel(GameObject& myAdsObject, MyAds& myAds) {
-    GameObject* panel = kit::FullScreen(myAdsObject, "MyAdsPanel");
+void BuildHouseAdPanel(GameObject& overlay, MyAds& myAds) {
+    GameObject* panel = kit::FullScreen(overlay, "MyAdsPanel");
     panel->AddComponent<engine::Image>()->SetColor(kit::kDim);
     myAds._panel = panel;
     kit::Label(*panel, "Title", "MORE FREE GAMES", {0.0f, 330.0f}, {480.0f, 60.0f}, 36);
@@ -97,24 +108,29 @@ void BuildHouseAdPanel(GameObject& myAdsObject, MyAds& myAds) {
     panel->SetActive(false);
 }
 
-void BuildHouseAds(GameObject& canvas) {
-    GameObject* myAdsObject = kit::FullScreen(canvas, "MyAds");
+// The widgets on their own canvas, under a game's popups; the list panel with the overlays.
+void BuildHouseAds(GameObject& widgets, GameObject& overlay) {
+    GameObject* myAdsObject = kit::FullScreen(widgets, "MyAds");
     auto* myAds = myAdsObject->AddComponent<MyAds>();
     for (int i = 0; i < 3; ++i) {
+        const WidgetPlace& place = kWidgetPlaces[i];
         // First child the icon, second the name.
         engine::Button* widget = kit::Button(*myAdsObject, "MyAdsWidget" + std::to_string(i), "ads/widget",
-                                             "", kWidgetPositions[i], kWidgetSizes[i], "MyAds.ClickMyads",
+                                             "", place.offset, place.size, "MyAds.ClickMyads",
                                              kit::Bind(myAds, &MyAds::ClickMyads), kPanel);
-        const Vector2 size = kWidgetSizes[i];
+        kit::Anchor(widget->gameObject(), place.anchor);
+        const Vector2 size = place.size;
         kit::Picture(widget->gameObject(), "Icon", "ads/icon", {0.0f, size.y * 0.12f},
                      {size.x * 0.75f, size.x * 0.75f});
-        // Names longer than the widget run past its sides rather than wrap out of sight.
-        kit::Label(widget->gameObject(), "Name", "FREE GAME", {0.0f, -size.y * 0.38f}, {size.x, 28.0f}, 20)
-            ->SetHorizontalOverflow(engine::HorizontalWrapMode::Overflow);
+        // A long name takes two lines and a smaller size, inside the widget.
+        engine::Text* name = kit::Label(widget->gameObject(), "Name", "FREE GAME", {0.0f, -size.y * 0.37f},
+                                        {size.x - 8.0f, size.y * 0.24f}, 20);
+        name->SetHorizontalOverflow(engine::HorizontalWrapMode::Wrap);
+        name->SetResizeTextMinSize(kWidgetNameMinSize);
         widget->gameObject().SetActive(false);
         myAds->_WERE_APP_APPEAR.push_back(&widget->gameObject());
     }
-    BuildHouseAdPanel(*myAdsObject, *myAds);
+    BuildHouseAdPanel(overlay, *myAds);
 }
 
 void BuildHouseInterstitial(GameObject& canvas) {
@@ -168,12 +184,15 @@ void BuildAdsTree() {
     root->AddComponent<AdsAdmob>();
     root->AddComponent<TrapIAP>();
 
-    GameObject* canvas = kit::Canvas("AdsCanvas", kOverlayOrder, &root->transform());
-    engine::Image* frame = kit::Picture(*canvas, "BoderBanner", "ads/banner_frame", {0.0f, -430.0f},
+    GameObject* widgets = kit::Canvas("HouseAdWidgets", canvas_order::kHouseAdWidgets, &root->transform());
+    GameObject* canvas = kit::Canvas("AdsCanvas", canvas_order::kShellOverlays, &root->transform());
+    // The banner's frame along the screen's bottom edge, whatever its shape.
+    engine::Image* frame = kit::Picture(*canvas, "BoderBanner", "ads/banner_frame", {0.0f, 0.0f},
                                         {540.0f, 100.0f}, Color(0.0f, 0.0f, 0.0f, 0.85f));
+    kit::BottomStrip(frame->gameObject(), kBannerHeight);
     frame->SetRaycastTarget(false);
     adsAll->_BoderBanner = &frame->gameObject();
-    BuildHouseAds(*canvas);
+    BuildHouseAds(*widgets, *canvas);
     BuildHouseInterstitial(*canvas);
     BuildRatePrompt(*canvas);
     // Last, so a toast draws over the other overlays.
@@ -264,7 +283,7 @@ constexpr PlayButton kPlayButtons[] = {
 };
 
 void BuildInstallOffer(GameObject& canvas) {
-    GameObject* root = kit::FullScreen(canvas, "RemoveAdsByInstallGame");
+    GameObject* root = kit::Layer(canvas, "RemoveAdsByInstallGame", canvas_order::kGamePopups);
     root->AddComponent<engine::Image>()->SetColor(kit::kDim);
     auto* offer = root->AddComponent<RemoveAdsByInstallGame>();
     engine::Image* popup = kit::Picture(*root, "PopUp", "ads/popup", {0.0f, 0.0f}, {460.0f, 600.0f}, kPanel);
@@ -295,7 +314,8 @@ void BuildMainMenuGame() {
     GameObject* canvas = nullptr;
     SceneBasics(canvas);
     GameObject::Create("MainAll")->AddComponent<MainAll>();
-    kit::Label(*canvas, "Title", "SKORVEL RISE", {-60.0f, 420.0f}, {300.0f, 60.0f}, 40);
+    kit::Anchor(kit::Label(*canvas, "Title", "SKORVEL RISE", {-60.0f, -60.0f}, {300.0f, 60.0f}, 40)->gameObject(),
+                kit::kTop);
 
     // Two columns of Play buttons, clear of the three house-ad widget positions.
     for (int i = 0; i < 8; ++i) {
@@ -325,8 +345,11 @@ void BuildMainMenuGame() {
         kit::Button(*canvas, "FreeNoAds", "hub/free_no_ads", "FREE NO ADS", {180.0f, -345.0f},
                     {160.0f, 50.0f}, "RemoveAdsByInstallGame.Show", &ShowInstallOffer, kSecondary);
     // The lower row is shorter; its longer labels take a smaller size so they fit on one line.
-    for (engine::Button* small : {moreGames, ourApps, freeNoAds})
-        small->transform().Find("Label")->GetComponent<engine::Text>()->SetFontSize(kit::kSmallLabelSize);
+    for (engine::Button* small : {moreGames, ourApps, freeNoAds}) {
+        auto* label = small->transform().Find("Label")->GetComponent<engine::Text>();
+        label->SetFontSize(kit::kSmallLabelSize);
+        label->SetResizeTextMaxSize(kit::kSmallLabelSize);
+    }
     kit::Button(*canvas, "RestoreIAP", "hub/restore", "RESTORE", {0.0f, -410.0f}, {160.0f, 50.0f},
                 "MainAll.RestoreAdsIOS", &MainAll::RestoreAdsIOS, kSecondary);
     BuildInstallOffer(*canvas);

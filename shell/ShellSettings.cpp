@@ -46,6 +46,7 @@ const ShellSettings& ShellSettings::Get() {
     Read(*json, "adBannerUnit", s.adBannerUnit);
     Read(*json, "adInterstitialUnit", s.adInterstitialUnit);
     Read(*json, "adRewardedUnit", s.adRewardedUnit);
+    Read(*json, "adMediationAdapter", s.adMediationAdapter);
     return s;
 }
 

@@ -18,6 +18,7 @@ struct ShellSettings {
     std::string adBannerUnit = "marvok-skorvelrise-banner";
     std::string adInterstitialUnit = "marvok-skorvelrise-interstitial";
     std::string adRewardedUnit = "marvok-skorvelrise-rewarded";
+    std::string adMediationAdapter = "marvok-mediation-partner";
 
     // Read once per app run; a value of the wrong type keeps its default (logged).
     static const ShellSettings& Get();

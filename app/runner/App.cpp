@@ -3,6 +3,7 @@
 #include <unistd.h>
 
 #include <chrono>
+#include <cmath>
 #include <csignal>
 #include <cstdio>
 #include <cstdlib>
@@ -27,7 +28,9 @@
 #include "platform/input/Screen.h"
 #include "platform/net/ServedTransport.h"
 #include "platform/net/WebRequest.h"
+#include "platform/render/Rendering.h"
 #include "platform/render/ScreenCapture.h"
+#include "platform/render/ScreenNotice.h"
 #include "platform/services/CrashReporter.h"
 #include "platform/services/Device.h"
 #include "platform/services/LocalAdNetwork.h"
@@ -43,14 +46,61 @@ namespace skorvel {
 namespace {
 
 volatile std::sig_atomic_t gStop = 0;
-void OnSignal(int) { gStop = 1; }
+void OnSignal(int signal) { gStop = signal; }
+
+const char* SignalName(int signal) { return signal == SIGINT ? "SIGINT" : signal == SIGTERM ? "SIGTERM" : "a signal"; }
+
+// A data folder the app cannot write would lose every preference silently: it must exist (or be
+// made), be a folder, and take a file.
+bool PrepareDataFolder(const std::string& dir, std::string& why) {
+    namespace fs = std::filesystem;
+    std::error_code ec;
+    fs::create_directories(dir, ec);
+    if (!fs::is_directory(dir)) {
+        why = ec ? ec.message() : "it is not a folder";
+        return false;
+    }
+    for (const char* sub : {"files", "cache"}) {
+        fs::create_directories(fs::path(dir) / sub, ec);
+        if (ec) {
+            why = "cannot make " + (fs::path(dir) / sub).string() + ": " + ec.message();
+            return false;
+        }
+    }
+    const fs::path probe = fs::path(dir) / (".write-test-" + std::to_string(::getpid()));
+    {
+        std::ofstream out(probe, std::ios::trunc);
+        out << "ok";
+        if (!out.flush()) {
+            why = "it is not writable";
+            return false;
+        }
+    }
+    fs::remove(probe, ec);
+    return true;
+}
+
+// The fresh folder of a headless run without --data-dir goes when the run ends.
+class TemporaryFolder {
+public:
+    void Own(std::string path) { _path = std::move(path); }
+    ~TemporaryFolder() {
+        if (_path.empty()) return;
+        std::error_code ec;
+        std::filesystem::remove_all(_path, ec);
+    }
+
+private:
+    std::string _path;
+};
 
 std::string DefaultDataDir(bool headless) {
     namespace fs = std::filesystem;
     if (headless) {
-        std::string pattern = (fs::temp_directory_path() / "skorvelrise-XXXXXX").string();
+        std::error_code ec;
+        std::string pattern = (fs::temp_directory_path(ec) / "skorvelrise-XXXXXX").string();
         if (char* made = mkdtemp(pattern.data())) return made;
-        return (fs::temp_directory_path() / "skorvelrise").string();
+        return {};
     }
     if (const char* xdg = std::getenv("XDG_DATA_HOME"); xdg && *xdg) return (fs::path(xdg) / "skorvelrise").string();
     if (const char* home = std::getenv("HOME"); home && *home)
@@ -122,6 +172,24 @@ std::string DeviceIdFromSeed(int seed) {
 int SeedFromHostClock() {
     const auto now = std::chrono::system_clock::now().time_since_epoch();
     return static_cast<int>(std::chrono::duration_cast<std::chrono::microseconds>(now).count() & 0x7fffffff);
+}
+
+// In the window a shown test ad covers the app, as a network's would, saying what it is and how
+// long it lasts; headless it is only traced.
+void ShowTestAdsInTheWindow() {
+    engine::Engine::AddSystem(engine::Phase::Render, [] {
+        const engine::LocalAdNetwork& ads = engine::Services::localAds();
+        const auto format = ads.shownFormat();
+        if (!format) {
+            engine::ScreenNotices::Set(std::nullopt);
+            return;
+        }
+        const int left = static_cast<int>(std::ceil(ads.shownSecondsLeft()));
+        engine::ScreenNotice notice;
+        notice.title = *format == engine::AdFormat::Rewarded ? "Test ad: rewarded video" : "Test ad: interstitial";
+        notice.detail = "Back to the game in " + std::to_string(left) + " s";
+        engine::ScreenNotices::Set(std::move(notice));
+    }, engine::Rendering::kRenderStepOrder - 1);
 }
 
 void HookWindowTrace(engine::Window& window) {
@@ -196,6 +264,8 @@ int RunApp(const Options& options, const std::function<void()>& registerScenes) 
             std::fprintf(stderr, "skorvelrise: no display found (%s); run with --headless (see --help)\n", why.c_str());
             return 2;
         }
+        if (!window->hasAudio() && !window->audioError().empty())
+            std::fprintf(stderr, "skorvelrise: no sound device (%s); the app plays silent\n", window->audioError().c_str());
     }
 
     std::unique_ptr<TraceFile> trace;
@@ -222,10 +292,22 @@ int RunApp(const Options& options, const std::function<void()>& registerScenes) 
         }
     }
 
+    TemporaryFolder temporary;
+    const bool fresh = options.dataDir.empty() && options.headless;
     const std::string dataDir = options.dataDir.empty() ? DefaultDataDir(options.headless) : options.dataDir;
+    if (fresh) temporary.Own(dataDir);
+    std::string why = dataDir.empty() ? "no temporary folder could be made" : "";
+    if (!why.empty() || !PrepareDataFolder(dataDir, why)) {
+        std::fprintf(stderr, "skorvelrise: cannot use the data folder '%s': %s\n", dataDir.c_str(), why.c_str());
+        return 2;
+    }
     engine::Application::SetDataDirectory(dataDir);
+    const std::string prefsFile = (std::filesystem::path(dataDir) / "prefs.sqlite").string();
+    if (!engine::PlayerPrefs::OpenFile(prefsFile)) {
+        std::fprintf(stderr, "skorvelrise: cannot open the preference store '%s'\n", prefsFile.c_str());
+        return 2;
+    }
     engine::Debug::setLogFile((std::filesystem::path(dataDir) / "log.txt").string());
-    engine::PlayerPrefs::OpenFile((std::filesystem::path(dataDir) / "prefs.sqlite").string());
     engine::Engine::AddSystem(engine::Phase::AfterFrame, [] { engine::PlayerPrefs::Flush(); }, 1000);
     engine::Engine::pauseChanged.Add([](bool) { engine::PlayerPrefs::Flush(); });
     HookTrace();
@@ -253,7 +335,8 @@ int RunApp(const Options& options, const std::function<void()>& registerScenes) 
     } else {
         engine::Clock::UseSimulated(start, offset);
     }
-    engine::Screen::SetInitialResolution(options.screenWidth, options.screenHeight);
+    const ScreenSize phone = PhoneScreen(options.screenWidth, options.screenHeight);
+    engine::Screen::SetInitialResolution(phone.width, phone.height);
     engine::Screen::SetDpi(options.dpi);
 
     // Outside services: the local ones, with the runner's settings.
@@ -276,6 +359,7 @@ int RunApp(const Options& options, const std::function<void()>& registerScenes) 
     static int resumeIn = 0;
     if (window) {
         HookWindowTrace(*window);
+        ShowTestAdsInTheWindow();
         window->events().SetFollowsFocus(options.script.empty());
         engine::Services::native().onBackground.Add([w = window.get()] { w->Minimize(); });
     } else {
@@ -293,11 +377,16 @@ int RunApp(const Options& options, const std::function<void()>& registerScenes) 
     });
     engine::Services::Start();
 
+    // Ctrl+C or a polite kill ends the run at the next frame's end, so the app quits and saves.
+    std::signal(SIGINT, OnSignal);
+    std::signal(SIGTERM, OnSignal);
+    engine::Engine::AddSystem(engine::Phase::AfterFrame, [] {
+        if (gStop) engine::Engine::RequestQuit();
+    });
+
     registerScenes();
     engine::Engine::Boot();
 
-    std::signal(SIGINT, OnSignal);
-    std::signal(SIGTERM, OnSignal);
     int status = 0;
     if (!options.script.empty()) {
         ScriptRunner runner(options, served);
@@ -306,14 +395,22 @@ int RunApp(const Options& options, const std::function<void()>& registerScenes) 
     } else if (window) {
         status = RunWindow(options, *window);
     } else {
+        std::fprintf(stderr,
+                     "skorvelrise: running headless without a script: frames of %g s of simulated time, as fast as "
+                     "the processor allows, until the app quits; Ctrl+C (SIGINT) or SIGTERM stops it and saves. "
+                     "Data folder: %s\n",
+                     static_cast<double>(options.frameTime), dataDir.c_str());
         while (!gStop && !engine::Engine::quitRequested()) {
             engine::Engine::Frame(options.frameTime);
             engine::Clock::Advance(options.frameTime);
         }
     }
+    engine::Trace::Emit("quit", {});
     engine::Engine::Quit();
     engine::PlayerPrefs::Close();
+    engine::Debug::setLogFile("");
     engine::Trace::SetWriter(nullptr);
+    if (gStop) std::fprintf(stderr, "skorvelrise: stopped by %s; preferences saved\n", SignalName(gStop));
     return status;
 }
 

@@ -1,5 +1,7 @@
 #include "app/runner/Options.h"
 
+#include <algorithm>
+#include <cstdint>
 #include <cstdlib>
 #include <string_view>
 
@@ -23,12 +25,20 @@ bool ParseSize(std::string_view text, int& w, int& h) {
 
 }  // namespace
 
+ScreenSize PhoneScreen(int width, int height) {
+    // Widest 3:4, tallest 9:22.
+    if (int64_t{width} * 4 > int64_t{height} * 3) return {std::max(1, height * 3 / 4), height};
+    if (int64_t{width} * 22 < int64_t{height} * 9) return {width, std::max(1, width * 22 / 9)};
+    return {width, height};
+}
+
 const char* HelpText() {
     return R"(skorvelrise - eight casual mini-games behind one hub
 
 Usage: skorvelrise [options]
 
-  --headless              run without a window, at a fixed frame time, deterministic for a seed
+  --headless              run without a window, at a fixed frame time, deterministic for a seed;
+                          without a script it runs until Ctrl+C or SIGTERM, which save and stop it
   --script FILE           drive the app from a script ("-" reads standard input)
   --trace FILE            write one JSON object per line for everything a tester would watch
   --data-dir DIR          preferences, files and logs (default: the XDG data folder; headless: a
@@ -36,7 +46,8 @@ Usage: skorvelrise [options]
   --seed N                seed of the shared random generator
   --clock ISO-DATE        the simulated clock's start (headless)
   --tz +HH:MM             the simulated clock's zone (default +00:00)
-  --screen WxH            screen size in pixels (default 540x960)
+  --screen WxH            screen size in pixels (default 540x960); portrait from 3:4 to 9:22,
+                          a wider (landscape) or taller one shows that portrait letterboxed
   --frame-time S          headless frame time in seconds (default 1/60)
   --lang NAME             system language (English, ChineseSimplified, ...)
   --device-id ID          device id (default derived from the seed)
@@ -44,7 +55,7 @@ Usage: skorvelrise [options]
   --ad-seconds S          how long a shown test ad lasts (default 1)
   --remote-settings FILE  remote setting values
   --net real|local        local (default): only served URLs answer
-  --screenshot FILE       write a PNG of the window after --after seconds
+  --screenshot FILE       write a PNG of the window after --after seconds, then quit (not headless)
   --after SECONDS
   --help                  this text
 
@@ -143,6 +154,10 @@ std::optional<Options> ParseOptions(int argc, char** argv, std::string& error) {
             error = "unknown option '" + std::string(arg) + "' (see --help)";
             return std::nullopt;
         }
+    }
+    if (o.headless && !o.screenshot.empty()) {
+        error = "--screenshot needs the window, and --headless has none: drop --headless (under Xvfb: xvfb-run -a)";
+        return std::nullopt;
     }
     return o;
 }

@@ -27,6 +27,15 @@ struct Options {
     float screenshotAfter = 0.0f;
 };
 
+// The phone screen a --screen size stands for. Portrait shapes from 3:4 to 9:22 are laid out as
+// they are; a wider screen (a landscape one too) holds the 3:4 portrait of its height, a taller one
+// the 9:22 portrait of its width, letterboxed in the window as a resized window is.
+struct ScreenSize {
+    int width;
+    int height;
+};
+ScreenSize PhoneScreen(int width, int height);
+
 // On failure returns nothing and sets error to a one-line message.
 std::optional<Options> ParseOptions(int argc, char** argv, std::string& error);
 const char* HelpText();

@@ -1,15 +1,19 @@
 #include "app/runner/Script.h"
 
+#include <cctype>
 #include <sstream>
 
 namespace skorvel {
 
 namespace {
 
+// Every kind of blank counts: a line of only a form feed or a vertical tab is an empty line.
+constexpr const char* kBlanks = " \t\r\n\f\v";
+
 std::string Trim(const std::string& s) {
-    const size_t b = s.find_first_not_of(" \t\r");
+    const size_t b = s.find_first_not_of(kBlanks);
     if (b == std::string::npos) return {};
-    const size_t e = s.find_last_not_of(" \t\r");
+    const size_t e = s.find_last_not_of(kBlanks);
     return s.substr(b, e - b + 1);
 }
 
@@ -18,12 +22,12 @@ std::string Trim(const std::string& s) {
 std::string ScriptLine::Rest(size_t n) const {
     size_t pos = 0;
     for (size_t i = 0; i < n; ++i) {
-        pos = text.find_first_not_of(" \t", pos);
+        pos = text.find_first_not_of(kBlanks, pos);
         if (pos == std::string::npos) return {};
-        pos = text.find_first_of(" \t", pos);
+        pos = text.find_first_of(kBlanks, pos);
         if (pos == std::string::npos) return {};
     }
-    const size_t start = text.find_first_not_of(" \t", pos);
+    const size_t start = text.find_first_not_of(kBlanks, pos);
     return start == std::string::npos ? std::string() : text.substr(start);
 }
 
@@ -36,7 +40,7 @@ std::vector<ScriptLine> ReadScript(std::istream& in) {
         // '#' starts a comment only at a word's start, so "press Foo #2" and colours in texts work.
         std::string text;
         for (size_t i = 0; i < raw.size(); ++i) {
-            const bool wordStart = i == 0 || raw[i - 1] == ' ' || raw[i - 1] == '\t';
+            const bool wordStart = i == 0 || std::isspace(static_cast<unsigned char>(raw[i - 1]));
             if (raw[i] == '#' && wordStart && !(i + 1 < raw.size() && raw[i + 1] >= '0' && raw[i + 1] <= '9')) break;
             text += raw[i];
         }
@@ -47,6 +51,7 @@ std::vector<ScriptLine> ReadScript(std::istream& in) {
         line.text = text;
         std::istringstream words(text);
         for (std::string w; words >> w;) line.words.push_back(w);
+        if (line.words.empty()) continue;
         lines.push_back(std::move(line));
     }
     return lines;

@@ -41,7 +41,7 @@ engine::Routine Await(std::shared_ptr<engine::WebRequest> request, std::string& 
     }
     if (!request->isDone()) {
         request->Abort();
-        failure = "no answer within 5 s";
+        failure = "timed out: no answer within 5 s";
     } else {
         failure = request->error();
     }
@@ -97,7 +97,7 @@ engine::Routine CloudBackup::AsyncProtocol(std::string url, std::string body, Vo
     std::string failure;
     co_await Await(NewPost(url, body), failure);
     if (!failure.empty()) {
-        engine::Debug::LogError("Save Failed : " + failure);
+        engine::Debug::LogError(failure);
         if (onFailure) onFailure();
         co_return;
     }

@@ -1,6 +1,14 @@
 #include "games/coilrun/CoilrunHooks.h"
 
-#include "games/coilrun/ContinueManager.h"
+#include "games/coilrun/Scenes.h"
+#include "games/coilrun/framework/Ads.h"
+#include "games/coilrun/framework/Audio.h"
+#include "games/coilrun/framework/ContinueManager.h"
+#include "games/coilrun/framework/Localisation.h"
+#include "games/coilrun/framework/RateManager.h"
+#include "games/coilrun/framework/ScoreManager.h"
+#include "games/coilrun/framework/TenjinManager.h"
+#include "platform/core/Scene.h"
 #include "shell/GameHooks.h"
 #include "shell/MainAll.h"
 #include "shell/OwnedKeys.h"
@@ -8,6 +16,8 @@
 namespace skorvel::coilrun {
 
 namespace {
+
+using GameFramework::SimpleGame::ContinueManager;
 
 void Continue() {
     if (ContinueManager* manager = ContinueManager::Instance()) manager->Continue();
@@ -19,10 +29,22 @@ void ConfirmGameOver() {
 
 }  // namespace
 
+void RegisterCoilrun() {
+    using GameFramework::SimpleGame::MoneyManager;
+    using GameFramework::SimpleGame::ScoreManager;
+    using OruRate::SnakeRateManager;
+    RegisterOwnedKeys({ScoreManager::bestScore_saveKey, MoneyManager::money_saveKey,
+                       OruAds::AdsManager::firstInterstitial_keySave, OruAds::RemoveAdsManager::adsRemoved_saveKey,
+                       SnakeRateManager::kOpportunityCountKey, SnakeRateManager::kLastVersionKey,
+                       SnakeRateManager::kAlreadyAskedKey, SnakeRateManager::kAlreadyRatedKey,
+                       OruAudio::AudioManager::lastLaunchMuteSaveKey,
+                       OruLocalisation::Language::mc_oSelectedLanguageCodeSaveKey,
+                       OruTenjin::TenjinManager::gamePlayedCount_keySave});
+    engine::SceneManager::Register(kSceneName, BuildCoilrunScene);
+    RegisterCoilrunHooks();
+}
+
 void RegisterCoilrunHooks() {
-    RegisterOwnedKeys({"Money", "AdsManager_FirstInterstitial", "RateManager_AlreadyAsked2",
-                       "RateManager_AlreadyRated2", "RateManager_LastVersion2",
-                       "RateManager_OpportunityCount2"});
     SetGameHooks(MainAll::_PlaySnake, {.reward = Continue, .closedWithoutReward = ConfirmGameOver});
 }
 

@@ -49,6 +49,7 @@
 #include "platform/ui/TextMesh.h"
 #include "platform/ui/UI.h"
 #include "platform/ui/UITweens.h"
+#include "shell/CanvasOrder.h"
 #include "shell/MainAll.h"
 
 namespace skorvel::game {
@@ -226,6 +227,19 @@ GameObject* Panel(const char* name, GameObject& canvas, Color background, bool f
     GameObject* go = Stretch(name, canvas);
     if (fullScreen) AddImage(*go, background, true);
     return go;
+}
+
+// Drawn and pressed above the shell's house-ad widgets.
+GameObject* AboveWidgets(GameObject& go) {
+    auto* layer = go.AddComponent<engine::Canvas>();
+    layer->SetOverrideSorting(true);
+    layer->SetSortingOrder(canvas_order::kGamePopups);
+    go.AddComponent<engine::GraphicRaycaster>();
+    return &go;
+}
+
+GameObject* Popup(const char* name, GameObject& canvas, Color background) {
+    return AboveWidgets(*Panel(name, canvas, background));
 }
 
 }  // namespace
@@ -436,7 +450,8 @@ void BuildGameScene() {
     auto* scaler = canvas->AddComponent<engine::CanvasScaler>();
     scaler->SetUiScaleMode(engine::CanvasScaler::ScaleMode::ScaleWithScreenSize);
     scaler->SetReferenceResolution({1080.0f, 1920.0f});
-    scaler->SetMatchWidthOrHeight(0.5f);
+    // As the shell's canvases: other screen shapes add room at the edges, so both scale alike.
+    scaler->SetScreenMatchMode(engine::CanvasScaler::ScreenMatchMode::Expand);
     canvas->AddComponent<engine::GraphicRaycaster>();
     const Vector2 top{0.5f, 1.0f}, center{0.5f, 0.5f}, bottomCenter{0.5f, 0.0f};
 
@@ -499,7 +514,7 @@ void BuildGameScene() {
     ui->restartButton = &restart->gameObject();
 
     // Settings: vibration, restore purchase and the store page.
-    GameObject* settings = Panel("pnl_settings", *canvas, Color(0.0f, 0.0f, 0.0f, 1.0f));
+    GameObject* settings = Popup("pnl_settings", *canvas, Color(0.0f, 0.0f, 0.0f, 1.0f));
     ui->panels.pnl_settings = settings;
     GameObject* settingsBox = Node("Box", *settings, center, {0.0f, 0.0f}, {800.0f, 900.0f});
     AddImage(*settingsBox, kPanelColor);
@@ -541,7 +556,7 @@ void BuildGameScene() {
     Hide(*settings);
 
     // Continue: the countdown ring, the video button and, a little later, the way out.
-    GameObject* cont = Panel("pnl_continue", *canvas, kPanelColor);
+    GameObject* cont = Popup("pnl_continue", *canvas, kPanelColor);
     ui->panels.pnl_continue = cont;
     ui->txts.txt_continueStage = Label("txt_continueStage", *cont, center, {0.0f, 560.0f}, {800.0f, 100.0f}, "", 64);
     ui->txts.txt_continueQ = Label("txt_continueQ", *cont, center, {0.0f, 400.0f}, {800.0f, 120.0f}, "", 90, kButtonColor);
@@ -560,7 +575,7 @@ void BuildGameScene() {
     Hide(*cont);
 
     // Restart: tap anywhere.
-    GameObject* restartPanel = Panel("pnl_restart", *canvas, kPanelColor);
+    GameObject* restartPanel = Popup("pnl_restart", *canvas, kPanelColor);
     ui->panels.pnl_restart = restartPanel;
     engine::Button* tapToRestart =
         MakeButton("btn_tapToRestart", *restartPanel, center, {0.0f, 0.0f}, {1080.0f, 1920.0f}, "", 10, kPanelColor,
@@ -573,7 +588,7 @@ void BuildGameScene() {
     Hide(*restartPanel);
 
     // The rate prompt: five stars, then the store or a feedback form.
-    GameObject* ratePanel = Panel("pnl_rate", *canvas, Color(0.0f, 0.0f, 0.0f, 1.0f));
+    GameObject* ratePanel = Popup("pnl_rate", *canvas, Color(0.0f, 0.0f, 0.0f, 1.0f));
     ui->panels.pnl_rate = ratePanel;
     GameObject* rateBox = Node("Box", *ratePanel, center, {0.0f, 0.0f}, {900.0f, 1000.0f});
     AddImage(*rateBox, kPanelColor);
@@ -582,14 +597,15 @@ void BuildGameScene() {
     ui->txts.txt_rate = Label("txt_rate", *rateBox, top, {0.0f, -230.0f}, {800.0f, 200.0f}, "", 56);
     GameObject* stars = Node("starHolder", *rateBox, center, {0.0f, 40.0f}, {800.0f, 150.0f});
     rate->starHolder = &stars->transform();
-    rate->filledStar = "star_full";
-    rate->emptyStar = "star_empty";
+    // Our own star pictures (tools/skorvel_stars.py): a chosen star is gold, the others empty.
+    rate->filledStar = "Skorvel/star_full";
+    rate->emptyStar = "Skorvel/star_empty";
     for (int i = 0; i < 5; ++i) {
         const std::string name = "btn_star" + std::to_string(i);
         engine::Button* star = MakeButton(name.c_str(), *stars, {0.0f, 0.5f},
-                                          {80.0f + 160.0f * static_cast<float>(i), 0.0f}, {140.0f, 140.0f}, "\u2605", 90,
-                                          Color(1.0f, 1.0f, 1.0f, 1.0f), nullptr, nullptr, kButtonColor);
-        star->GetComponent<engine::Image>()->SetSprite("star_empty", {140.0f, 140.0f});
+                                          {80.0f + 160.0f * static_cast<float>(i), 0.0f}, {140.0f, 140.0f}, "", 90,
+                                          Color::white(), nullptr, nullptr);
+        star->GetComponent<engine::Image>()->SetSprite(rate->emptyStar);
         Ref<engine::Button> starRef = star;
         star->onClick.AddPersistentListener("RateManager.OnClickStarButton", [rateRef, starRef] {
             if (rateRef && starRef) rateRef->OnClickStarButton(*starRef);
@@ -629,7 +645,7 @@ void BuildGameScene() {
     Hide(*ratePanel);
 
     // The end of a hundred-level cycle.
-    GameObject* endPanel = Panel("pnl_gameEnd", *canvas, kPanelColor);
+    GameObject* endPanel = Popup("pnl_gameEnd", *canvas, kPanelColor);
     ui->panels.pnl_gameEnd = endPanel;
     Label("Stars", *endPanel, center, {0.0f, 300.0f}, {900.0f, 220.0f}, "\u2605 \u2605 \u2605", 180, kButtonColor);
     Label("Trophy", *endPanel, center, {0.0f, 60.0f}, {900.0f, 200.0f}, "100", 160);
@@ -668,10 +684,11 @@ void BuildGameScene() {
                "BuildManager.OnButtonClickNextLevel", [buildRef] { if (buildRef) buildRef->OnButtonClickNextLevel(); });
     build->appVersionText = Label("txt_version", *buildPanel, center, {0.0f, -150.0f}, {600.0f, 60.0f}, "", 32);
     build->buildPanel = buildPanel;
+    AboveWidgets(*buildPanel);
     buildPanel->SetActive(false);
 
     // The crash flash covers everything.
-    GameObject* flash = Stretch("img_flash", *canvas);
+    GameObject* flash = AboveWidgets(*Stretch("img_flash", *canvas));
     engine::Image* flashImage = AddImage(*flash, Color::white());
     flashImage->SetEnabled(false);
     ui->imgs.img_flash = flashImage;

@@ -45,6 +45,11 @@ void SetText(const engine::Ref<engine::Text>& text, const std::string& value) {
 }  // namespace
 
 void UIManager::Start() {
+    for (const auto& panel : {panels.pnl_menu, panels.pnl_inGame, panels.pnl_touch, panels.pnl_continue,
+                              panels.pnl_restart, panels.pnl_rate, panels.pnl_gameEnd, panels.pnl_settings})
+        if (panel)
+            for (engine::Graphic* g : panel->GetComponentsInChildren<engine::Graphic>(true))
+                if (g->color().a > 0.0f) _restingAlpha.emplace(g->GetInstanceID(), g->color().a);
     LocalizationManager::SetPermaTexts();
     if (SaveLoadManager::isAdmin()) {
         for (const auto& go : {fpsIndicator, buildButton, restartButton})
@@ -83,19 +88,26 @@ void UIManager::setActivePanel(engine::GameObject* panel, bool isActive, float b
     auto isDecline = [](const engine::GameObject& go) { return go.name() == kDeclineName; };
     for (engine::Button* b : panel->GetComponentsInChildren<engine::Button>(true)) {
         engine::Graphic* image = b->targetGraphic() ? b->targetGraphic() : b->GetComponent<engine::Image>();
-        StartRoutine(fade(image, b, isActive, 1.0f, isDecline(b->gameObject())));
+        StartRoutine(fade(image, b, isActive, image ? restingAlpha(*image) : 1.0f, isDecline(b->gameObject())));
     }
-    for (engine::Slider* s : panel->GetComponentsInChildren<engine::Slider>(true))
-        StartRoutine(fade(s->GetComponent<engine::Image>(), s, isActive, 1.0f, false));
+    for (engine::Slider* s : panel->GetComponentsInChildren<engine::Slider>(true)) {
+        engine::Image* image = s->GetComponent<engine::Image>();
+        StartRoutine(fade(image, s, isActive, image ? restingAlpha(*image) : 1.0f, false));
+    }
     for (engine::Image* image : panel->GetComponentsInChildren<engine::Image>(true)) {
-        const float alpha = image == background ? bg_a : 1.0f;
+        const float alpha = image == background ? bg_a : restingAlpha(*image);
         StartRoutine(fade(image, nullptr, isActive, alpha, isDecline(image->gameObject())));
     }
     for (engine::Text* text : panel->GetComponentsInChildren<engine::Text>(false)) {
-        const float alpha = text == txts.txt_csvCode.Get() ? kCsvCodeAlpha : 1.0f;
+        const float alpha = text == txts.txt_csvCode.Get() ? kCsvCodeAlpha : restingAlpha(*text);
         const engine::Transform* parent = text->transform().parent();
         StartRoutine(fade(text, nullptr, isActive, alpha, parent && isDecline(parent->gameObject())));
     }
+}
+
+float UIManager::restingAlpha(const engine::Graphic& graphic) const {
+    auto it = _restingAlpha.find(graphic.GetInstanceID());
+    return it == _restingAlpha.end() ? 1.0f : it->second;
 }
 
 engine::Routine UIManager::fade(engine::Ref<engine::Graphic> graphic, engine::Ref<engine::Component> control,

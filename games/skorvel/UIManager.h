@@ -3,6 +3,7 @@
 // beside the track, the crash flash and slow motion, the continue countdown and the settings.
 #include <functional>
 #include <string>
+#include <unordered_map>
 
 #include "platform/core/Component.h"
 #include "platform/core/Object.h"
@@ -152,6 +153,10 @@ private:
     engine::Routine fade(engine::Ref<engine::Graphic> graphic, engine::Ref<engine::Component> control, bool isActive,
                          float alpha, bool waitForDecline);
     void placeMark(engine::TextMesh* mark, float height, float width);
+    // What a fade in restores: the alpha an element had when the screens started (1 for those
+    // that started hidden), so a half-transparent track stays half transparent.
+    float restingAlpha(const engine::Graphic& graphic) const;
+    std::unordered_map<int, float> _restingAlpha;
 };
 
 }  // namespace skorvel::game

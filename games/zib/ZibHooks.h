@@ -1,5 +1,6 @@
 #pragma once
 namespace skorvel::zib {
-// What the shell calls for game index 4: the revive as the rewarded-video target.
+// Registers Zib: scene "GameScene", its preference keys as owned, and what the shell calls for
+// game index 4 (a finished rewarded video).
 void RegisterZibHooks();
 }  // namespace skorvel::zib

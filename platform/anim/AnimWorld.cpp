@@ -4,6 +4,7 @@
 
 #include "platform/anim/Animation.h"
 #include "platform/anim/Animator.h"
+#include "platform/core/CurrentComponent.h"
 #include "platform/core/Engine.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Time.h"
@@ -46,11 +47,14 @@ void AnimWorld::Step() {
         Animator* animator = a.Get();
         if (!animator || !Steps(*animator, animator->_running)) continue;
         const bool unscaled = animator->updateMode() == AnimatorUpdateMode::UnscaledTime;
+        ComponentScope scope(animator);
         animator->Update(unscaled ? Time::unscaledDeltaTime() : Time::deltaTime());
     }
     for (const Ref<Animation>& a : Snapshot(_animations)) {
         Animation* animation = a.Get();
-        if (animation && Steps(*animation, animation->_running)) animation->Advance(Time::deltaTime());
+        if (!animation || !Steps(*animation, animation->_running)) continue;
+        ComponentScope scope(animation);
+        animation->Advance(Time::deltaTime());
     }
 }
 

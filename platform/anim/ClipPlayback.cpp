@@ -6,6 +6,7 @@
 #include <utility>
 #include <vector>
 
+#include "platform/core/CurrentComponent.h"
 #include "platform/core/GameObject.h"
 
 namespace engine::detail {
@@ -31,8 +32,10 @@ void Dispatch(const AnimationClip& clip, const AnimationEvent& event, GameObject
         return;
     }
     for (const Ref<Component>& r : receivers)
-        if (Component* c = r.Get())
+        if (Component* c = r.Get()) {
+            ComponentScope scope(c);
             Guarded([&] { dynamic_cast<AnimationEventReceiver*>(c)->OnAnimationEvent(event); });
+        }
 }
 
 }  // namespace

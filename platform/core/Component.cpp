@@ -28,6 +28,7 @@ void Component::SetName(std::string name) {
 void Behaviour::SetEnabled(bool enabled) {
     if (_enabled == enabled) return;
     _enabled = enabled;
+    OnEnabledFlagChanged();
     if (receivesCallbacks()) World::Get().OnEnabledChanged(*this);
 }
 
@@ -39,7 +40,7 @@ Behaviour::Behaviour(const Behaviour& other)
 RoutineHandle Behaviour::StartRoutine(Routine routine) { return StartRoutine({}, std::move(routine)); }
 
 RoutineHandle Behaviour::StartRoutine(std::string_view name, Routine routine) {
-    if (!gameObject().activeInHierarchy() || IsMarkedForDestroy()) {
+    if (!gameObject().activeInHierarchy()) {
         Debug::LogError("Coroutine couldn't be started because the game object '" + gameObject().name() +
                         "' is inactive!");
         return {};

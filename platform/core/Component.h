@@ -66,10 +66,17 @@ public:
     Behaviour(const Behaviour& other);
 
     bool enabled() const { return _enabled; }
+    // Every path to the flag comes here; an engine component that must react at once (a collider
+    // ending its contacts) overrides OnEnabledFlagChanged.
     void SetEnabled(bool enabled);
     bool isActiveAndEnabled() const;
     bool isBehaviour() const override { return true; }
     virtual bool receivesCallbacks() const { return true; }
+
+protected:
+    virtual void OnEnabledFlagChanged() {}
+
+public:
 
     virtual void Awake() {}
     virtual void OnEnable() {}

@@ -95,7 +95,9 @@ int Engine::ExecutionOrderOf(std::type_index type) {
     return it == map.end() ? 0 : it->second;
 }
 
-Object* Engine::currentComponent() {
+Object* Engine::currentComponent() { return CurrentComponent(); }
+
+Object* CurrentComponent() {
     if (Object* current = detail::currentBehaviour.Get()) return current;
     const uint64_t owner = Routines().currentOwner();
     if (owner == 0) return nullptr;
@@ -125,12 +127,13 @@ void Engine::Frame(float frameTime) {
     RunSystems(Phase::Input);
     world.RunPendingStarts();
 
-    // Fixed steps from accumulated scaled time; none at time scale 0.
+    // Fixed steps from accumulated scaled time; none at time scale 0, whatever the accumulator
+    // holds (fixedDeltaTime may have been lowered since it filled).
     t.accumulator += t.deltaTime;
     const int cap = std::max(1, static_cast<int>(std::ceil(t.maximumDeltaTime / t.fixedDeltaTime)));
     constexpr double kSlack = 1e-7;
     int steps = 0;
-    while (t.accumulator + kSlack >= t.fixedDeltaTime && steps < cap) {
+    while (t.timeScale > 0.0f && t.accumulator + kSlack >= t.fixedDeltaTime && steps < cap) {
         t.accumulator -= t.fixedDeltaTime;
         t.fixedTime += t.fixedDeltaTime;
         t.fixedUnscaledTime = t.unscaledTime;

@@ -11,13 +11,17 @@
 // its handlers too. Persistent handlers run before code handlers and survive RemoveAllListeners.
 // A copy (Instantiate) keeps the persistent handlers only, as a freshly loaded copy of scene data
 // would; Refs captured by them are remapped to the copy. Code subscriptions belong to the object
-// that made them and are never copied.
+// that made them and are never copied. Each handler runs as the component that subscribed it (the
+// current component at Add), so a delayed call it makes dies with that component.
 #include <cstring>
 #include <functional>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <utility>
 #include <vector>
+
+#include "platform/core/CurrentComponent.h"
 
 namespace engine {
 
@@ -52,7 +56,7 @@ public:
     Token AddListener(std::string handlerName, Handler handler) { return Add(std::move(handlerName), std::move(handler)); }
     // Scene data: runs first, carries its handler's name, survives RemoveAllListeners and copies.
     void AddPersistentListener(std::string handlerName, Handler handler) {
-        _persistent.push_back({0, std::move(handlerName), nullptr, {}, std::move(handler)});
+        _persistent.push_back({0, std::move(handlerName), nullptr, {}, std::move(handler), Subscriber()});
     }
 
     void Remove(Token token) {
@@ -94,7 +98,14 @@ public:
         snapshot.reserve(size());
         snapshot.insert(snapshot.end(), _persistent.begin(), _persistent.end());
         snapshot.insert(snapshot.end(), _code.begin(), _code.end());
-        for (const Entry& e : snapshot) e.handler(args...);
+        for (const Entry& e : snapshot) {
+            if (e.subscriber) {
+                ComponentScope scope(*e.subscriber);
+                e.handler(args...);
+            } else {
+                e.handler(args...);
+            }
+        }
     }
     void operator()(Args... args) const { Invoke(args...); }
 
@@ -133,7 +144,12 @@ private:
         const void* owner;
         MemberBytes member;
         Handler handler;
+        std::optional<Ref<Object>> subscriber;
     };
+    static std::optional<Ref<Object>> Subscriber() {
+        if (Object* current = CurrentComponent()) return Ref<Object>(current);
+        return std::nullopt;
+    }
     template <class M>
     static MemberBytes MemberKey(M member) {
         static_assert(sizeof(M) <= sizeof(MemberBytes::bytes));
@@ -142,7 +158,7 @@ private:
         return key;
     }
     Token AddEntry(std::string name, const void* owner, MemberBytes member, Handler handler) {
-        _code.push_back({_next, std::move(name), owner, member, std::move(handler)});
+        _code.push_back({_next, std::move(name), owner, member, std::move(handler), Subscriber()});
         return _next++;
     }
 

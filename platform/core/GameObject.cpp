@@ -45,7 +45,7 @@ GameObject* FindByPath(std::string_view path) {
     if (rooted) path.remove_prefix(1);
     const size_t slash = path.find('/');
     const std::string_view first = path.substr(0, slash);
-    for (GameObject* go : World::Get().AllGameObjects(false)) {
+    for (GameObject* go : World::Get().AllGameObjects(false, true)) {
         if (go->name() != first) continue;
         if (slash == std::string_view::npos) {
             if (!rooted || !go->transform().parent()) return go;
@@ -63,20 +63,21 @@ GameObject* FindByPath(std::string_view path) {
 GameObject* GameObject::Find(std::string_view nameOrPath) { return FindByPath(nameOrPath); }
 
 GameObject* GameObject::FindWithTag(std::string_view tag) {
-    for (GameObject* go : World::Get().AllGameObjects(false))
+    for (GameObject* go : World::Get().AllGameObjects(false, true))
         if (go->_tag == tag) return go;
     return nullptr;
 }
 
 std::vector<GameObject*> GameObject::FindGameObjectsWithTag(std::string_view tag) {
     std::vector<GameObject*> out;
-    for (GameObject* go : World::Get().AllGameObjects(false))
+    for (GameObject* go : World::Get().AllGameObjects(false, true))
         if (go->_tag == tag) out.push_back(go);
     return out;
 }
 
 namespace detail {
 std::vector<GameObject*> AllGameObjects(bool includeInactive) { return World::Get().AllGameObjects(includeInactive); }
+std::vector<GameObject*> LookupObjects(bool includeInactive) { return World::Get().AllGameObjects(includeInactive, true); }
 }  // namespace detail
 
 }  // namespace engine

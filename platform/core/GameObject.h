@@ -53,7 +53,7 @@ public:
     template <class T>
     T* GetComponent() const {
         for (auto& c : _components)
-            if (auto* t = dynamic_cast<T*>(c.get()); t && !c->IsMarkedForDestroy()) return t;
+            if (auto* t = dynamic_cast<T*>(c.get())) return t;
         return nullptr;
     }
     template <class T>
@@ -158,20 +158,23 @@ std::vector<T*> Component::GetComponentsInChildren(bool includeInactive) const {
 }
 
 namespace detail {
+// Objects marked for destruction are left out: what renders, takes pointer events or is listed.
 std::vector<GameObject*> AllGameObjects(bool includeInactive);
+// Lookups answer for marked objects too until the end of the frame, as their handles do.
+std::vector<GameObject*> LookupObjects(bool includeInactive);
 }
 
 // Lookups by type across loaded scenes (active scene first, then the persistent objects).
 template <class T>
 std::vector<T*> FindObjectsOfType(bool includeInactive = false) {
     std::vector<T*> out;
-    for (GameObject* go : detail::AllGameObjects(includeInactive))
+    for (GameObject* go : detail::LookupObjects(includeInactive))
         for (T* c : go->GetComponents<T>()) out.push_back(c);
     return out;
 }
 template <class T>
 T* FindObjectOfType(bool includeInactive = false) {
-    for (GameObject* go : detail::AllGameObjects(includeInactive))
+    for (GameObject* go : detail::LookupObjects(includeInactive))
         if (T* c = go->GetComponent<T>()) return c;
     return nullptr;
 }

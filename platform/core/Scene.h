@@ -17,7 +17,7 @@ struct SceneData;
 class Scene {
 public:
     Scene() = default;
-    explicit Scene(SceneData* data) : _data(data) {}
+    explicit Scene(SceneData* data);
     const std::string& name() const;
     int buildIndex() const;
     bool isLoaded() const;
@@ -27,7 +27,7 @@ public:
     bool operator==(const Scene& other) const { return _data == other._data; }
 
 private:
-    SceneData* _data = nullptr;
+    std::shared_ptr<SceneData> _data;
 };
 
 enum class LoadSceneMode { Single };

@@ -27,7 +27,6 @@ struct SwitchState {
     int pending = -1;
     std::vector<std::shared_ptr<AsyncOperation>> operations;
     // Unloaded scenes stay allocated so old Scene values compare and read safely.
-    std::vector<std::unique_ptr<SceneData>> unloaded;
 };
 
 SwitchState& S() {
@@ -88,13 +87,13 @@ void ClearPending() {
 }  // namespace SceneSwitch
 
 void World::SwitchScene(int buildIndex) {
-    SceneData* old = _active.get();
+    // Held to the end: the unloaded scene is still named by the events below.
+    const std::shared_ptr<SceneData> old = _active;
     Unload(*old);
     old->loaded = false;
-    SceneManager::sceneUnloaded.Invoke(Scene(old));
-    S().unloaded.push_back(std::move(_active));
+    SceneManager::sceneUnloaded.Invoke(Scene(old.get()));
 
-    _active = std::make_unique<SceneData>();
+    _active = std::make_shared<SceneData>();
     _active->name = SceneSwitch::NameOf(buildIndex);
     _active->buildIndex = buildIndex;
     _buildTarget = _active.get();
@@ -109,7 +108,7 @@ void World::SwitchScene(int buildIndex) {
     auto& t = detail::TimeState::Get();
     t.levelLoadTime = t.time;
     SceneManager::sceneLoaded.Invoke(Scene(_active.get()), LoadSceneMode::Single);
-    SceneManager::activeSceneChanged.Invoke(Scene(old), Scene(_active.get()));
+    SceneManager::activeSceneChanged.Invoke(Scene(old.get()), Scene(_active.get()));
 }
 
 void SceneManager::Register(std::string name, Builder builder) {
@@ -154,6 +153,8 @@ std::shared_ptr<AsyncOperation> SceneManager::LoadSceneAsync(int buildIndex) {
 }
 
 Scene SceneManager::GetActiveScene() { return Scene(World::Get().activeScene()); }
+
+Scene::Scene(SceneData* data) : _data(data ? data->shared_from_this() : nullptr) {}
 
 const std::string& Scene::name() const { return _data->name; }
 int Scene::buildIndex() const { return _data->buildIndex; }

@@ -4,6 +4,7 @@
 
 #include "platform/core/StaticState.h"
 #include "platform/core/TimeState.h"
+#include "platform/math/Mathf.h"
 
 namespace engine {
 
@@ -17,6 +18,8 @@ TimeState& TimeState::Get() {
 namespace {
 detail::TimeState& S() { return detail::TimeState::Get(); }
 const bool kTimeReset = StaticState::Register([] { detail::TimeState::Get() = detail::TimeState{}; });
+// SmoothDamp's default frame time.
+const bool kMathsFrameTime = (Mathf::frameDeltaTimeSource = &Time::deltaTime, true);
 }  // namespace
 
 float Time::deltaTime() { return S().inFixedStep ? S().fixedDeltaTime : S().deltaTime; }

@@ -12,9 +12,13 @@ namespace engine {
 
 namespace {
 
-Vector3 NormalizedAngles(const Vector3& e) {
-    return {Mathf::Repeat(e.x, 360.0f), Mathf::Repeat(e.y, 360.0f), Mathf::Repeat(e.z, 360.0f)};
+// Into [0, 360): Repeat can land on 360 itself when a small negative angle rounds up.
+float WrapAngle(float degrees) {
+    const float a = Mathf::Repeat(degrees, 360.0f);
+    return a >= 360.0f ? 0.0f : a;
 }
+
+Vector3 NormalizedAngles(const Vector3& e) { return {WrapAngle(e.x), WrapAngle(e.y), WrapAngle(e.z)}; }
 
 float SafeDivide(float a, float b) { return b == 0.0f ? 0.0f : a / b; }
 
@@ -30,7 +34,10 @@ Transform::Transform(const Transform& other)
       _localRotation(other._localRotation),
       _localScale(other._localScale),
       _eulerHint(other._eulerHint),
-      _eulerHintValid(other._eulerHintValid) {}
+      _eulerHintValid(other._eulerHintValid),
+      _worldEulerHint(other._worldEulerHint),
+      _worldEulerRotation(other._worldEulerRotation),
+      _worldEulerHintValid(other._worldEulerHintValid) {}
 
 void Transform::Touch() {
     hasChanged = true;
@@ -54,18 +61,24 @@ Quaternion Transform::rotation() const { return _parent ? _parent->rotation() * 
 void Transform::SetRotation(const Quaternion& rotation) {
     _localRotation = _parent ? Quaternion::Inverse(_parent->rotation()) * rotation : rotation;
     _eulerHintValid = false;
+    _worldEulerHintValid = false;
     Touch();
 }
 
 void Transform::SetLocalRotation(const Quaternion& rotation) {
     _localRotation = rotation;
     _eulerHintValid = false;
+    _worldEulerHintValid = false;
     Touch();
 }
 
+// Under a parent the written world angles stand while the world rotation is still the one they
+// made; turning the parent (or this) changes it, and the angles are derived again.
 Vector3 Transform::eulerAngles() const {
     if (!_parent) return localEulerAngles();
-    return rotation().eulerAngles();
+    const Quaternion world = rotation();
+    if (_worldEulerHintValid && world.Equals(_worldEulerRotation)) return _worldEulerHint;
+    return world.eulerAngles();
 }
 
 void Transform::SetEulerAngles(const Vector3& degrees) {
@@ -74,6 +87,9 @@ void Transform::SetEulerAngles(const Vector3& degrees) {
         return;
     }
     SetRotation(Quaternion::Euler(degrees));
+    _worldEulerHint = NormalizedAngles(degrees);
+    _worldEulerRotation = rotation();
+    _worldEulerHintValid = true;
 }
 
 Vector3 Transform::localEulerAngles() const {
@@ -84,6 +100,7 @@ void Transform::SetLocalEulerAngles(const Vector3& degrees) {
     _localRotation = Quaternion::Euler(degrees);
     _eulerHint = NormalizedAngles(degrees);
     _eulerHintValid = true;
+    _worldEulerHintValid = false;
     Touch();
 }
 

@@ -89,6 +89,9 @@ private:
     Vector3 _localScale = Vector3::one();
     Vector3 _eulerHint = Vector3::zero();
     bool _eulerHintValid = true;
+    Vector3 _worldEulerHint = Vector3::zero();  // what SetEulerAngles wrote under a parent
+    Quaternion _worldEulerRotation;             // and the world rotation it made
+    bool _worldEulerHintValid = false;
     Transform* _parent = nullptr;
     std::vector<Transform*> _children;
     uint64_t _version = 0;

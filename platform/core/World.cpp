@@ -23,7 +23,7 @@ namespace {
 // with it).
 template <class Fn>
 void Guarded(Behaviour* b, Fn&& fn) {
-    Ref<Object> outer = std::exchange(detail::currentBehaviour, Ref<Object>(b));
+    ComponentScope scope(b);
     try {
         fn();
     } catch (const std::exception& e) {
@@ -31,7 +31,6 @@ void Guarded(Behaviour* b, Fn&& fn) {
     } catch (...) {
         Debug::LogException("unknown exception");
     }
-    detail::currentBehaviour = outer;
 }
 
 bool BehaviourOrder(const Behaviour* a, const Behaviour* b);
@@ -46,18 +45,19 @@ World& World::Get() {
 }
 
 World::World() {
-    _active = std::make_unique<SceneData>();
+    _active = std::make_shared<SceneData>();
     _active->name = "Untitled";
-    _persistent = std::make_unique<SceneData>();
+    _persistent = std::make_shared<SceneData>();
     _persistent->name = "DontDestroyOnLoad";
     _persistent->kind = SceneKind::Persistent;
-    _templates = std::make_unique<SceneData>();
+    _templates = std::make_shared<SceneData>();
     _templates->name = "Templates";
     _templates->kind = SceneKind::Templates;
 }
 
 SceneData* World::targetScene() {
     if (_templateDepth > 0) return _templates.get();
+    if (_unloading) return _unloading;
     if (_buildTarget) return _buildTarget;
     return _active.get();
 }
@@ -218,7 +218,7 @@ void World::MarkForDestroy(Object* object) {
     } else {
         object->_destroyMarked = true;
     }
-    _destroyQueue.push_back(object);
+    _destroyQueue.push_back({object->registrySlot(), object->registryGeneration()});
 }
 
 void World::DestroyLater(Object* object, float delay) {
@@ -238,22 +238,27 @@ void World::ProcessDelayedDestroys(double now) {
     }
 }
 
+// This object alone, at once: what was Destroy()ed earlier stays pending until the end of the frame,
+// and the behaviour lists keep their places (a phase walking them by index loses no one).
 void World::DestroyNow(Object* object) {
     if (!object) return;
     MarkForDestroy(object);
-    ProcessDestroys();
+    if (!object->_destroyMarked) return;  // refused (a transform)
+    if (auto* go = dynamic_cast<GameObject*>(object)) {
+        FinalDestroy(*go);
+    } else {
+        FinalDestroy(*static_cast<Component*>(object));
+    }
 }
 
 void World::ProcessDestroys() {
     // OnDestroy may destroy more; keep going until the queue is empty.
     while (!_destroyQueue.empty()) {
-        std::vector<Object*> queue;
+        std::vector<std::pair<uint32_t, uint32_t>> queue;
         queue.swap(_destroyQueue);
-        std::vector<std::pair<uint32_t, uint32_t>> keys;
-        for (Object* o : queue) keys.emplace_back(o->registrySlot(), o->registryGeneration());
-        for (size_t i = 0; i < queue.size(); ++i) {
-            Object* o = detail::Registry::Lookup(keys[i].first, keys[i].second);
-            if (!o) continue;  // gone with an ancestor already
+        for (auto [slot, generation] : queue) {
+            Object* o = detail::Registry::Lookup(slot, generation);
+            if (!o) continue;  // gone with an ancestor already, or destroyed immediately
             if (auto* go = dynamic_cast<GameObject*>(o)) {
                 FinalDestroy(*go);
             } else {
@@ -425,43 +430,66 @@ void World::RunOnGUI() {
     }
 }
 
-void World::CallAll(void (Behaviour::*callback)(bool), bool value) {
-    for (GameObject* go : AllGameObjects(false))
+// Quit, pause and focus reach every behaviour of every loaded object, active and enabled or not,
+// over a snapshot: a callback may add or destroy components.
+std::vector<Ref<Behaviour>> World::AllBehaviours() const {
+    std::vector<Ref<Behaviour>> out;
+    for (GameObject* go : AllGameObjects(true, true))
         for (auto& c : go->_components)
-            if (auto* b = CallbackTarget(c.get()); b && b->_awoken && b->isActiveAndEnabled())
-                Guarded(b, [&] { (b->*callback)(value); });
+            if (auto* b = CallbackTarget(c.get())) out.emplace_back(b);
+    return out;
+}
+
+void World::CallAll(void (Behaviour::*callback)(bool), bool value) {
+    for (const Ref<Behaviour>& r : AllBehaviours())
+        if (Behaviour* b = r.Get()) Guarded(b, [&] { (b->*callback)(value); });
 }
 
 void World::CallAll(void (Behaviour::*callback)()) {
-    for (GameObject* go : AllGameObjects(false))
-        for (auto& c : go->_components)
-            if (auto* b = CallbackTarget(c.get()); b && b->_awoken && b->isActiveAndEnabled())
-                Guarded(b, [&] { (b->*callback)(); });
+    for (const Ref<Behaviour>& r : AllBehaviours())
+        if (Behaviour* b = r.Get()) Guarded(b, [&] { (b->*callback)(); });
 }
 
-std::vector<GameObject*> World::AllGameObjects(bool includeInactive) const {
+std::vector<GameObject*> World::AllGameObjects(bool includeInactive, bool includeMarked) const {
     std::vector<GameObject*> out;
     for (const SceneData* scene : {_active.get(), _persistent.get()})
         for (GameObject* go : scene->objects)
-            if ((includeInactive || go->_activeInHierarchy) && !go->_destroyMarked) out.push_back(go);
+            if ((includeInactive || go->_activeInHierarchy) && (includeMarked || !go->_destroyMarked)) out.push_back(go);
     return out;
 }
 
 void World::Unload(SceneData& scene) {
-    std::vector<GameObject*> objects = scene.objects;
-    // OnDisable on all, then OnDestroy on all, in creation order.
-    for (GameObject* g : objects) {
-        g->_destroyMarked = true;
-        for (auto& c : g->_components) c->_destroyMarked = true;
+    // An object created in an OnDisable or OnDestroy here belongs to this scene and goes with it,
+    // after its own callbacks: rounds repeat until a round creates nothing.
+    SceneData* outerUnload = std::exchange(_unloading, &scene);
+    std::unordered_set<uint64_t> handled;
+    for (;;) {
+        std::vector<Ref<GameObject>> round;
+        for (GameObject* g : scene.objects)
+            if (handled.insert(g->_sequence).second) round.emplace_back(g);
+        if (round.empty()) break;
+        // OnDisable on all, then OnDestroy on all, in creation order.
+        for (const Ref<GameObject>& r : round) {
+            GameObject* g = r.Get();
+            if (!g) continue;
+            g->_destroyMarked = true;
+            for (auto& c : g->_components) c->_destroyMarked = true;
+        }
+        for (const Ref<GameObject>& r : round)
+            if (GameObject* g = r.Get())
+                for (size_t i = 0; i < g->_components.size(); ++i)
+                    if (auto* b = CallbackTarget(g->_components[i].get())) Disable(*b);
+        for (const Ref<GameObject>& r : round)
+            if (GameObject* g = r.Get())
+                for (size_t i = 0; i < g->_components.size(); ++i)
+                    if (auto* b = CallbackTarget(g->_components[i].get()); b && b->_awoken)
+                        Guarded(b, [&] { b->OnDestroy(); });
     }
-    for (GameObject* g : objects)
-        for (auto& c : g->_components)
-            if (auto* b = CallbackTarget(c.get())) Disable(*b);
-    for (GameObject* g : objects)
-        for (auto& c : g->_components)
-            if (auto* b = CallbackTarget(c.get()); b && b->_awoken) Guarded(b, [&] { b->OnDestroy(); });
-    // An OnDestroy may have moved an object out of the scene (made it persistent): keep those.
-    std::erase_if(objects, [&](GameObject* g) { return g->_scene != &scene; });
+    _unloading = outerUnload;
+    // An OnDestroy may have moved an object out of the scene (made it persistent): it stays.
+    std::vector<GameObject*> objects;
+    for (GameObject* g : scene.objects)
+        if (handled.count(g->_sequence)) objects.push_back(g);
     Release(objects);
     ProcessDestroys();
 }

@@ -5,20 +5,20 @@
 #include <memory>
 #include <string>
 #include <unordered_set>
+#include <utility>
 #include <vector>
 
 #include "platform/core/Component.h"
+#include "platform/core/CurrentComponent.h"
 #include "platform/core/GameObject.h"
 
 namespace engine {
 
-namespace detail {
-extern Ref<Object> currentBehaviour;
-}
-
 enum class SceneKind { Regular, Persistent, Templates };
 
-struct SceneData {
+// Shared with the Scene handles that name it, so a handle to an unloaded scene stays readable and
+// the scene's memory goes with its last handle.
+struct SceneData : std::enable_shared_from_this<SceneData> {
     std::string name;
     int buildIndex = -1;
     SceneKind kind = SceneKind::Regular;
@@ -68,10 +68,11 @@ public:
     void SwitchScene(int buildIndex);
     void CallAll(void (Behaviour::*callback)(bool), bool value);
     void CallAll(void (Behaviour::*callback)());
+    std::vector<Ref<Behaviour>> AllBehaviours() const;
     void DestroyEverything();
     void DropTemplates();
 
-    std::vector<GameObject*> AllGameObjects(bool includeInactive) const;
+    std::vector<GameObject*> AllGameObjects(bool includeInactive, bool includeMarked = false) const;
     size_t behaviourCount() const { return _behaviours.size() + _pendingBehaviours.size(); }
 
 private:
@@ -92,10 +93,11 @@ private:
     template <class Fn>
     void ForEachStarted(uint8_t mask, Fn fn);
 
-    std::unique_ptr<SceneData> _active;
-    std::unique_ptr<SceneData> _persistent;
-    std::unique_ptr<SceneData> _templates;
+    std::shared_ptr<SceneData> _active;
+    std::shared_ptr<SceneData> _persistent;
+    std::shared_ptr<SceneData> _templates;
     SceneData* _buildTarget = nullptr;
+    SceneData* _unloading = nullptr;  // new objects join the scene being unloaded
     int _buildDepth = 0;
     int _templateDepth = 0;
     std::vector<Behaviour*> _buildAwake;
@@ -104,7 +106,7 @@ private:
     std::vector<Behaviour*> _unstarted;
     std::vector<Behaviour*> _startBatch;
     std::unordered_set<Behaviour*> _dead;
-    std::vector<Object*> _destroyQueue;
+    std::vector<std::pair<uint32_t, uint32_t>> _destroyQueue;  // registry keys: an entry may die first
     struct Delayed {
         double due;
         uint32_t slot;

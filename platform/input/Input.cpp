@@ -23,6 +23,24 @@ float Pair(KeyCode negativeA, KeyCode negativeB, KeyCode positiveA, KeyCode posi
     return value;
 }
 
+struct NamedButton {
+    std::string_view name;
+    KeyCode keys[2];
+};
+
+constexpr NamedButton kNamedButtons[] = {
+    {"Fire1", {KeyCode::LeftControl, KeyCode::Mouse0}}, {"Fire2", {KeyCode::LeftAlt, KeyCode::Mouse1}},
+    {"Fire3", {KeyCode::LeftShift, KeyCode::Mouse2}},   {"Jump", {KeyCode::Space, KeyCode::None}},
+    {"Submit", {KeyCode::Return, KeyCode::Space}},      {"Cancel", {KeyCode::Escape, KeyCode::None}},
+};
+
+const NamedButton* FindButton(std::string_view name) {
+    for (const NamedButton& b : kNamedButtons)
+        if (b.name == name) return &b;
+    Debug::LogError("Input Button " + std::string(name) + " is not setup.");
+    return nullptr;
+}
+
 }  // namespace
 
 std::vector<Touch> Input::touches() {
@@ -67,5 +85,37 @@ float Input::GetAxisRaw(std::string_view axisName) {
 }
 
 float Input::GetAxis(std::string_view axisName) { return GetAxisRaw(axisName); }
+
+bool Input::GetButton(std::string_view name) {
+    const NamedButton* button = FindButton(name);
+    if (!button) return false;
+    for (KeyCode key : button->keys)
+        if (key != KeyCode::None && D().Held(key)) return true;
+    return false;
+}
+// Down when a key of the button goes down while none of its other keys was already held, so
+// pressing a second key of a held button is no new press; up when the last one is let go.
+bool Input::GetButtonDown(std::string_view name) {
+    const NamedButton* button = FindButton(name);
+    if (!button) return false;
+    bool down = false, heldBefore = false;
+    for (KeyCode key : button->keys) {
+        if (key == KeyCode::None) continue;
+        down |= D().Down(key);
+        heldBefore |= D().Held(key) && !D().Down(key);
+    }
+    return down && !heldBefore;
+}
+bool Input::GetButtonUp(std::string_view name) {
+    const NamedButton* button = FindButton(name);
+    if (!button) return false;
+    bool up = false, held = false;
+    for (KeyCode key : button->keys) {
+        if (key == KeyCode::None) continue;
+        up |= D().Up(key);
+        held |= D().Held(key);
+    }
+    return up && !held;
+}
 
 }  // namespace engine

@@ -47,6 +47,14 @@ public:
     static float GetAxis(std::string_view axisName);
     static float GetAxisRaw(std::string_view axisName);
 
+    // Named buttons of the input settings, each held while any of its keys is: "Fire1" (Left
+    // Control, mouse 0), "Fire2" (Left Alt, mouse 1), "Fire3" (Left Shift, mouse 2), "Jump"
+    // (Space), "Submit" (Return, Space), "Cancel" (Escape). An unknown name logs an error and
+    // reads false.
+    static bool GetButton(std::string_view buttonName);
+    static bool GetButtonDown(std::string_view buttonName);
+    static bool GetButtonUp(std::string_view buttonName);
+
     static constexpr float kMouseAxisSensitivity = 0.1f;
 };
 

@@ -79,10 +79,15 @@ struct Mathf {
         t = -2.0f * t * t * t + 3.0f * t * t;
         return to * t + from * (1.0f - t);
     }
+    // deltaTime defaults to the frame's Time::deltaTime (the fixed step inside FixedUpdate).
     static float SmoothDamp(float current, float target, float& currentVelocity, float smoothTime,
-                            float maxSpeed, float deltaTime);
+                            float maxSpeed = Infinity, float deltaTime = FrameDeltaTime());
     static float SmoothDampAngle(float current, float target, float& currentVelocity, float smoothTime,
-                                 float maxSpeed, float deltaTime);
+                                 float maxSpeed = Infinity, float deltaTime = FrameDeltaTime());
+    // The engine's frame time as Time::deltaTime reads it; 0 where no engine runs. The core sets
+    // the source, as maths sits below it.
+    static float FrameDeltaTime() { return frameDeltaTimeSource ? frameDeltaTimeSource() : 0.0f; }
+    static inline float (*frameDeltaTimeSource)() = nullptr;
     // Wraps into [0, length]; negative t wraps from the top (Repeat(-1, 3) == 2).
     static float Repeat(float t, float length);
     static float PingPong(float t, float length);

@@ -96,7 +96,7 @@ struct Vector2 {
     }
     static constexpr Vector2 Scale(Vector2 a, Vector2 b) { return {a.x * b.x, a.y * b.y}; }
     static Vector2 SmoothDamp(Vector2 current, Vector2 target, Vector2& currentVelocity, float smoothTime,
-                              float maxSpeed, float deltaTime);
+                              float maxSpeed = Mathf::Infinity, float deltaTime = Mathf::FrameDeltaTime());
 };
 
 constexpr Vector2 operator+(Vector2 a, Vector2 b) { return {a.x + b.x, a.y + b.y}; }

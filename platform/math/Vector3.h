@@ -116,7 +116,7 @@ struct Vector3 {
     }
     static constexpr Vector3 Scale(Vector3 a, Vector3 b) { return {a.x * b.x, a.y * b.y, a.z * b.z}; }
     static Vector3 SmoothDamp(Vector3 current, Vector3 target, Vector3& currentVelocity, float smoothTime,
-                              float maxSpeed, float deltaTime);
+                              float maxSpeed = Mathf::Infinity, float deltaTime = Mathf::FrameDeltaTime());
 };
 
 constexpr Vector3 operator+(Vector3 a, Vector3 b) { return {a.x + b.x, a.y + b.y, a.z + b.z}; }

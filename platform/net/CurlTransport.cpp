@@ -13,13 +13,21 @@ struct CurlTransport::Transfer {
     curl_slist* headers = nullptr;
     std::string body;
     std::string response;
+    size_t maxBody = 0;
+    bool tooLarge = false;
     std::map<std::string, std::string> responseHeaders;
 };
 
 namespace {
 
+// Stops reading once the body passes its limit (returning less than given aborts the transfer).
 size_t OnBody(char* data, size_t size, size_t count, void* user) {
-    static_cast<std::string*>(user)->append(data, size * count);
+    auto* t = static_cast<CurlTransport::Transfer*>(user);
+    if (t->response.size() + size * count > t->maxBody) {
+        t->tooLarge = true;
+        return 0;
+    }
+    t->response.append(data, size * count);
     return size * count;
 }
 
@@ -71,10 +79,12 @@ void CurlTransport::Start(const std::shared_ptr<WebRequest>& request) {
     curl_easy_setopt(easy, CURLOPT_FOLLOWLOCATION, 1L);
     curl_easy_setopt(easy, CURLOPT_NOSIGNAL, 1L);
     curl_easy_setopt(easy, CURLOPT_WRITEFUNCTION, OnBody);
-    curl_easy_setopt(easy, CURLOPT_WRITEDATA, &t->response);
+    curl_easy_setopt(easy, CURLOPT_WRITEDATA, t.get());
+    t->maxBody = request->maxBodyBytes;
+    curl_easy_setopt(easy, CURLOPT_MAXFILESIZE_LARGE, static_cast<curl_off_t>(request->maxBodyBytes));
     curl_easy_setopt(easy, CURLOPT_HEADERFUNCTION, OnHeader);
     curl_easy_setopt(easy, CURLOPT_HEADERDATA, &t->responseHeaders);
-    if (request->timeout > 0) curl_easy_setopt(easy, CURLOPT_TIMEOUT, static_cast<long>(request->timeout));
+    curl_easy_setopt(easy, CURLOPT_TIMEOUT, static_cast<long>(request->timeoutSeconds()));
     if (request->method() == "POST") {
         curl_easy_setopt(easy, CURLOPT_POST, 1L);
         curl_easy_setopt(easy, CURLOPT_POSTFIELDS, t->body.c_str());
@@ -107,7 +117,9 @@ void CurlTransport::Finish(void* easyHandle, int code) {
     curl_slist_free_all(t->headers);
     auto request = t->request.lock();
     if (!request) return;
-    if (code != CURLE_OK) {
+    if (t->tooLarge || code == CURLE_FILESIZE_EXCEEDED) {
+        request->FailTooLarge();
+    } else if (code != CURLE_OK) {
         request->Fail(WebResult::ConnectionError, curl_easy_strerror(static_cast<CURLcode>(code)));
     } else {
         request->Complete(status, std::move(t->response), std::move(t->responseHeaders));

@@ -15,8 +15,9 @@ public:
     void Poll() override;
     void Abort(const WebRequest& request) override;
 
+    struct Transfer;  // one request on its way
+
 private:
-    struct Transfer;
     void Finish(void* easy, int code);
     void* _multi = nullptr;
     std::unordered_map<void*, std::unique_ptr<Transfer>> _transfers;

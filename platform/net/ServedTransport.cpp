@@ -1,5 +1,6 @@
 #include "platform/net/ServedTransport.h"
 
+#include <filesystem>
 #include <fstream>
 #include <sstream>
 
@@ -33,7 +34,7 @@ void ServedTransport::Poll() {
             continue;
         }
         const bool timedOut =
-            request->timeout > 0 && Time::unscaledTimeAsDouble() - it->startedAt >= static_cast<double>(request->timeout);
+            Time::unscaledTimeAsDouble() - it->startedAt >= static_cast<double>(request->timeoutSeconds());
         if (timedOut) {
             request->Fail(WebResult::ConnectionError, "Request timeout");
             it = _pending.erase(it);
@@ -66,6 +67,12 @@ void ServedTransport::Answer(WebRequest& request) {
     std::ifstream in(route->second.file, std::ios::binary);
     if (!in) {
         request.Complete(404, {});
+        return;
+    }
+    // A body past the limit is refused before it is read, as the real transport stops reading.
+    std::error_code ec;
+    if (const auto size = std::filesystem::file_size(route->second.file, ec); !ec && size > request.maxBodyBytes) {
+        request.FailTooLarge();
         return;
     }
     std::ostringstream body;

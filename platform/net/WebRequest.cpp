@@ -114,6 +114,10 @@ void WebRequest::Abort() {
 
 void WebRequest::Complete(long status, std::string response, std::map<std::string, std::string> headers) {
     if (isDone()) return;
+    if (response.size() > maxBodyBytes) {
+        FailTooLarge();
+        return;
+    }
     _responseCode = status;
     _response = std::move(response);
     _responseHeaders = std::move(headers);
@@ -124,6 +128,10 @@ void WebRequest::Complete(long status, std::string response, std::map<std::strin
         _result = WebResult::Success;
     }
     TraceDone(*this);
+}
+
+void WebRequest::FailTooLarge() {
+    Fail(WebResult::DataProcessingError, "The response body is larger than " + std::to_string(maxBodyBytes) + " bytes");
 }
 
 void WebRequest::Fail(WebResult result, std::string error) {

@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <map>
 #include <memory>
+#include <span>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -28,8 +29,13 @@ public:
     const std::string& body() const { return _body; }
     void SetRequestHeader(std::string name, std::string value) { _headers[std::move(name)] = std::move(value); }
     const std::map<std::string, std::string>& requestHeaders() const { return _headers; }
-    // Whole seconds as the original API took them; 0 means no limit.
-    int timeout = 0;
+    // Outside data is bounded: every request ends within its timeout (whole seconds; 0 or less
+    // takes the default), and a body past its limit fails the request instead of filling memory.
+    static constexpr int kDefaultTimeoutSeconds = 30;
+    static constexpr size_t kDefaultMaxBodyBytes = size_t{4} << 20;
+    int timeout = kDefaultTimeoutSeconds;
+    size_t maxBodyBytes = kDefaultMaxBodyBytes;
+    int timeoutSeconds() const { return timeout > 0 ? timeout : kDefaultTimeoutSeconds; }
 
     // Starts the request (once) and returns a wait for its end.
     WaitFor Send();
@@ -39,12 +45,17 @@ public:
     const std::string& error() const { return _error; }
     const std::string& text() const { return _response; }
     std::vector<uint8_t> data() const { return {_response.begin(), _response.end()}; }
+    // The body without a copy.
+    std::span<const uint8_t> bytes() const {
+        return {reinterpret_cast<const uint8_t*>(_response.data()), _response.size()};
+    }
     std::string GetResponseHeader(std::string_view name) const;
     float downloadProgress() const { return isDone() ? 1.0f : 0.0f; }
     void Abort();
 
-    // Transports finish a request through these.
+    // Transports finish a request through these; a body past maxBodyBytes fails it.
     void Complete(long status, std::string response, std::map<std::string, std::string> headers = {});
+    void FailTooLarge();
     void Fail(WebResult result, std::string error);
 
 private:

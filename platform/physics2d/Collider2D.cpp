@@ -24,11 +24,7 @@ Collider2D::~Collider2D() {
     if (_state) World2D::Get().Unregister(*this, false);
 }
 
-void Collider2D::SetEnabled(bool enabled) {
-    if (this->enabled() == enabled) return;
-    Behaviour::SetEnabled(enabled);
-    World2D::Get().OnColliderEnabledChanged(*this);
-}
+void Collider2D::OnEnabledFlagChanged() { World2D::Get().OnColliderEnabledChanged(*this); }
 
 void Collider2D::SetIsTrigger(bool trigger) {
     if (_isTrigger == trigger) return;

@@ -23,14 +23,16 @@ class Collider2D : public Behaviour {
 public:
     // An enable flag only: the world never calls it back.
     bool receivesCallbacks() const final { return false; }
+
+protected:
+    // A disable ends this collider's contacts at once, whichever pointer it came through.
+    void OnEnabledFlagChanged() override;
+
+public:
     Collider2D();
     // Settings only: the copy builds its own shapes once it is added to its object.
     Collider2D(const Collider2D& other);
     ~Collider2D() override;
-
-    // Hides Behaviour::SetEnabled so that a disable ends this collider's contacts at once. A disable
-    // through a Behaviour pointer is still seen, before the next step or query.
-    void SetEnabled(bool enabled);
 
     bool isTrigger() const { return _isTrigger; }
     // Current overlaps end (exits) and start afresh (enters).

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <exception>
 
+#include "platform/core/CurrentComponent.h"
 #include "platform/core/Debug.h"
 #include "platform/core/GameObject.h"
 #include "platform/physics2d/Collider2D.h"
@@ -264,6 +265,7 @@ void ContactTracker2D::Dispatch(std::vector<ContactEvent2D>& events) {
                 Behaviour* b = ref.Get();
                 Collider2D* target = e.other.Get();
                 if (!b || !target || b->IsMarkedForDestroy()) continue;
+                ComponentScope scope(b);
                 Guarded([&] {
                     switch (e.phase) {
                         case ContactPhase2D::Exit: b->OnTriggerExit2D(*target); break;
@@ -278,6 +280,7 @@ void ContactTracker2D::Dispatch(std::vector<ContactEvent2D>& events) {
         for (const Ref<Behaviour>& ref : receivers) {
             Behaviour* b = ref.Get();
             if (!b || !e.other.Get() || !e.own.Get() || b->IsMarkedForDestroy()) continue;
+            ComponentScope scope(b);
             Guarded([&] {
                 switch (e.phase) {
                     case ContactPhase2D::Exit: b->OnCollisionExit2D(collision); break;

@@ -300,6 +300,9 @@ void Physics2D::SetQueriesHitTriggers(bool hit) { World2D::Get().queriesHitTrigg
 bool Physics2D::queriesStartInColliders() { return World2D::Get().queriesStartInColliders; }
 void Physics2D::SetQueriesStartInColliders(bool start) { World2D::Get().queriesStartInColliders = start; }
 
+int Physics2D::substeps() { return World2D::Get().substeps; }
+void Physics2D::SetSubsteps(int substeps) { World2D::Get().substeps = std::max(1, substeps); }
+
 void Physics2D::IgnoreLayerCollision(int layer1, int layer2, bool ignore) {
     World2D::Get().SetLayersCollide(layer1, layer2, !ignore);
 }

@@ -31,6 +31,12 @@ public:
     static bool queriesStartInColliders();
     static void SetQueriesStartInColliders(bool start);
 
+    // Each fixed step runs as this many equal Box2D steps (at least 1, the default). Many small fast
+    // bodies against thin ones stay apart with a few substeps at a fraction of what continuous
+    // collision costs for each of them; contact callbacks still come once per fixed step.
+    static int substeps();
+    static void SetSubsteps(int substeps);
+
     static void IgnoreLayerCollision(int layer1, int layer2, bool ignore = true);
     static bool GetIgnoreLayerCollision(int layer1, int layer2);
 

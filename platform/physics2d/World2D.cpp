@@ -103,6 +103,7 @@ void World2D::Reset() {
     _world->SetContactFilter(&_filter);
     _collides.fill(~0u);
     queriesHitTriggers = true;
+    substeps = 1;
     queriesStartInColliders = true;
     _stepCount = 0;
     ++_receiverEpoch;
@@ -616,7 +617,9 @@ void World2D::Step() {
     SyncAll();
     const float dt = Time::fixedDeltaTime();
     BeforeStep(dt);
-    _world->Step(dt, kVelocityIterations, kPositionIterations);
+    // Contacts that begin and end between two substeps still mark their pair as touched in this step.
+    const int steps = std::max(1, substeps);
+    for (int i = 0; i < steps; ++i) _world->Step(dt / static_cast<float>(steps), kVelocityIterations, kPositionIterations);
     ++_stepCount;
     AfterStep();
     WriteBack();

@@ -92,6 +92,8 @@ public:
     void SetGravity(Vector2 gravity);
     bool queriesHitTriggers = true;
     bool queriesStartInColliders = true;
+    // Box2D steps per fixed step; see Physics2D::SetSubsteps.
+    int substeps = 1;
     bool LayersCollide(int a, int b) const { return (_collides[static_cast<size_t>(a & 31)] >> (b & 31)) & 1u; }
     void SetLayersCollide(int a, int b, bool collide);
 

@@ -4,6 +4,7 @@
 #include <exception>
 #include <limits>
 
+#include "platform/core/CurrentComponent.h"
 #include "platform/core/Debug.h"
 #include "platform/core/GameObject.h"
 #include "platform/physics3d/Collider.h"
@@ -53,6 +54,7 @@ void ContactTracker::Update(PhysicsWorld& world) {
     Sweep();
     ++_step;
     Collect(world);
+    CollectSwept(world);
     BuildEvents();
     if (!_events.empty()) Dispatch();
     Sweep();
@@ -233,6 +235,7 @@ void ContactTracker::Deliver(Collider& self, Fn&& fn) {
     for (size_t i = 0; i < _targets.size(); ++i) {
         Behaviour* m = _targets[i].Get();
         if (!m || m->IsMarkedForDestroy()) continue;
+        ComponentScope scope(m);
         try {
             fn(*m);
         } catch (const std::exception& ex) {

@@ -1,7 +1,8 @@
 #pragma once
 // Contact pairs between colliders, followed from step to step so each pair reports enter, stay and
 // exit. Pairs come from the dispatcher's manifolds (triggers too: their objects have no contact
-// response but still get manifolds). Callbacks go out exits first, then enters, then stays; within
+// response but still get manifolds) and, for bodies in a continuous mode, from sweeps of the step's
+// motion, which find the triggers a fast body passed through between two steps. Callbacks go out exits first, then enters, then stays; within
 // each, by the receiver's creation order, then the other's.
 #include <cstdint>
 #include <unordered_map>
@@ -63,6 +64,8 @@ private:
 
     void Sweep();
     void Collect(PhysicsWorld& world);
+    void CollectSwept(PhysicsWorld& world);
+    void SweepCollider(PhysicsWorld& world, Rigidbody& body, Collider& collider);
     Pair* Touch(PhysicsWorld& world, Collider& c0, Collider& c1, float distance);
     void AddContact(Pair& pair, const Collider& c0, const btManifoldPoint& point);
     void BuildEvents();

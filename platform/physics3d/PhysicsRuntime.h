@@ -89,6 +89,7 @@ struct BodyRuntime {
     uint64_t poseKey = kNeverSynced;
 
     btVector3 preStepVelocity{0, 0, 0};
+    btTransform preStepPose = btTransform::getIdentity();  // where the step started, for sweeps
     bool wasActive = false;
 };
 

@@ -413,6 +413,7 @@ void PhysicsWorld::CaptureBeforeStep() {
         BodyRuntime& rt = *b->_runtime;
         if (!rt.inWorld) continue;
         rt.preStepVelocity = rt.rb->getLinearVelocity();
+        rt.preStepPose = rt.rb->getWorldTransform();
         rt.wasActive = rt.rb->isActive();
     }
 }

@@ -1,5 +1,6 @@
 #include "platform/render/Sprites.h"
 
+#include <cctype>
 #include <fstream>
 #include <iterator>
 #include <map>
@@ -29,6 +30,7 @@ struct Loaded {
     std::map<std::string, std::shared_ptr<Sprite>, std::less<>> sprites;
     std::map<std::string, std::shared_ptr<Texture2D>, std::less<>> textures;
     std::optional<std::map<std::string, PixelSize>> declared;  // by case-folded name
+    uint64_t generation = 0;
 };
 
 Loaded& L() {
@@ -110,6 +112,25 @@ void Sprites::Register(std::string_view path, std::shared_ptr<Texture2D> texture
     if (auto it = loaded.sprites.find(path); it != loaded.sprites.end()) loaded.sprites.erase(it);
     if (texture->name().empty()) texture->SetName(LastSegment(path));
     loaded.textures.insert_or_assign(std::string(path), std::move(texture));
+    ++loaded.generation;
+}
+
+uint64_t Sprites::generation() { return L().generation; }
+
+StandInShape Sprites::StandInShapeOf(std::string_view name) {
+    const std::string last = FoldCase(LastSegment(name));
+    StandInShape shape = StandInShape::Box;
+    size_t start = 0;
+    while (start < last.size()) {
+        size_t end = start;
+        while (end < last.size() && std::isalpha(static_cast<unsigned char>(last[end]))) ++end;
+        const std::string_view word = std::string_view(last).substr(start, end - start);
+        if (word == "ring") return StandInShape::Ring;
+        if (word == "circle" || word == "dot" || word == "disc" || word == "ball" || word == "round")
+            shape = StandInShape::Disc;
+        start = end + 1;
+    }
+    return shape;
 }
 
 std::shared_ptr<Sprite> Sprites::Load(std::string_view name) {

@@ -2,6 +2,7 @@
 // Sprites and textures by resource path. A sprite comes from a shipped PNG or JPEG, else from its
 // declared pixel size in assets/Sprites/sizes.json ({"name": [width, height], ...}), else it is a
 // 100x100 placeholder, so every sprite has a pixel rect. Each name loads once per app run.
+#include <cstdint>
 #include <memory>
 #include <string_view>
 
@@ -9,6 +10,11 @@ namespace engine {
 
 class Sprite;
 class Texture2D;
+
+// How a sprite we ship no picture for is drawn: a round name ("circle", "dot", "disc", "ball",
+// "round", also as a word of a longer name such as "ball_shadow") as a disc, a "ring" as a ring,
+// everything else as a box.
+enum class StandInShape { Box, Disc, Ring };
 
 class Sprites {
 public:
@@ -23,6 +29,11 @@ public:
     // A picture made in code, found from now on under the path as a shipped file would be: by
     // LoadTexture, and by Load as a sprite over the whole picture. Replaces what the path gave.
     static void Register(std::string_view path, std::shared_ptr<Texture2D> texture);
+    // Grows with every Register, so a drawing back end that remembered "no picture" for a name
+    // looks again: a picture that arrives after the first frame reaches the screen.
+    static uint64_t generation();
+
+    static StandInShape StandInShapeOf(std::string_view name);
 };
 
 }  // namespace engine

@@ -10,6 +10,7 @@
 #include "platform/core/Format.h"
 #include "platform/core/Time.h"
 #include "platform/core/Trace.h"
+#include "platform/services/RecentRecords.h"
 
 namespace engine {
 
@@ -27,7 +28,7 @@ void Analytics::LogEvent(const std::string& category, const std::string& paramet
 
 void LocalAnalytics::LogEvent(const std::string& category, const std::string& parameter,
                               const std::string& value) {
-    events.push_back({category, parameter, value});
+    detail::Record(events, {category, parameter, value});
     const nlohmann::ordered_json fields{{"category", category}, {"parameter", parameter}, {"value", value}};
     Trace::Emit("analytics", fields);
 

@@ -3,6 +3,7 @@
 #include <nlohmann/json.hpp>
 
 #include "platform/core/Trace.h"
+#include "platform/services/RecentRecords.h"
 
 namespace engine {
 
@@ -33,7 +34,7 @@ void LocalHaptics::Vibrate() {
 }
 
 void LocalHaptics::Haptic(HapticKind kind) {
-    haptics.push_back(kind);
+    detail::Record(haptics, kind);
     Trace::Emit("haptic", {{"op", "haptic"}, {"style", HapticKindName(kind)}});
 }
 

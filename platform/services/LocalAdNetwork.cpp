@@ -1,12 +1,16 @@
 #include "platform/services/LocalAdNetwork.h"
 
+#include <algorithm>
+#include <cstdio>
 #include <exception>
 
 #include <nlohmann/json.hpp>
 
 #include "platform/core/Debug.h"
+#include "platform/core/Time.h"
 #include "platform/core/Trace.h"
 #include "platform/services/TraceText.h"
+#include "platform/services/RecentRecords.h"
 
 namespace engine {
 
@@ -18,6 +22,22 @@ void TraceAd(std::string_view op, AdFormat format, const std::string& unitId,
     nlohmann::ordered_json f{{"op", op}, {"format", AdFormatName(format)}, {"unit", TraceText(unitId)}};
     if (extra.is_object()) f.update(extra);
     Trace::Emit("ad", f);
+}
+
+// Only what the request says: a plain request traces nothing extra.
+nlohmann::ordered_json RequestFields(const AdRequest& r) {
+    nlohmann::ordered_json f = nlohmann::ordered_json::object();
+    if (!r.testDevices.empty()) f["testDevices"] = r.testDevices;
+    if (!r.keywords.empty()) f["keywords"] = r.keywords;
+    if (r.gender != AdRequest::Gender::Unknown) f["gender"] = r.gender == AdRequest::Gender::Male ? "male" : "female";
+    if (r.birthYear && r.birthMonth && r.birthDay) {
+        char date[16];
+        std::snprintf(date, sizeof date, "%04d-%02d-%02d", *r.birthYear, *r.birthMonth, *r.birthDay);
+        f["birthday"] = date;
+    }
+    if (r.childDirected) f["childDirected"] = *r.childDirected;
+    for (const auto& [key, value] : r.extras) f["extras"][TraceText(key)] = TraceText(value);
+    return f;
 }
 
 const char* PositionName(BannerPosition position) {
@@ -39,7 +59,7 @@ const char* AdFormatName(AdFormat format) {
 }
 
 void LocalAdNetwork::Initialize(const std::string& appId, std::function<void()> onInitialized) {
-    calls.push_back("Initialize");
+    detail::Record(calls, "Initialize");
     Trace::Emit("ad", {{"op", "initialize"}, {"app", TraceText(appId)}, {"result", "requested"}});
     ServiceQueue::Post([this, done = std::move(onInitialized)] {
         _initialized = true;
@@ -48,8 +68,13 @@ void LocalAdNetwork::Initialize(const std::string& appId, std::function<void()> 
     });
 }
 
+void LocalAdNetwork::StartMediation(const std::string& adapter) {
+    detail::Record(calls, "StartMediation(" + adapter + ")");
+    Trace::Emit("ad", {{"op", "mediation"}, {"adapter", TraceText(adapter)}, {"result", "started"}});
+}
+
 void LocalAdNetwork::LoadBanner(const std::string& unitId, BannerPosition position) {
-    calls.push_back("LoadBanner(" + unitId + "," + PositionName(position) + ")");
+    detail::Record(calls, "LoadBanner(" + unitId + "," + PositionName(position) + ")");
     _banner.exists = true;
     _banner.position = position;
     // A network's banner view shows itself once loaded unless it is hidden.
@@ -58,7 +83,7 @@ void LocalAdNetwork::LoadBanner(const std::string& unitId, BannerPosition positi
 }
 
 void LocalAdNetwork::ShowBanner() {
-    calls.push_back("ShowBanner");
+    detail::Record(calls, "ShowBanner");
     if (!_banner.exists) {
         Debug::Log("Ads: ShowBanner with no banner loaded.");
         return;
@@ -68,14 +93,14 @@ void LocalAdNetwork::ShowBanner() {
 }
 
 void LocalAdNetwork::HideBanner() {
-    calls.push_back("HideBanner");
+    detail::Record(calls, "HideBanner");
     if (!_banner.exists) return;
     _banner.shown = false;
     TraceAd("hide", AdFormat::Banner, _banner.unitId);
 }
 
 void LocalAdNetwork::DestroyBanner() {
-    calls.push_back("DestroyBanner");
+    detail::Record(calls, "DestroyBanner");
     if (!_banner.exists) return;
     ServiceQueue::Cancel(_banner.pendingLoad);
     TraceAd("destroy", AdFormat::Banner, _banner.unitId);
@@ -94,22 +119,24 @@ LocalAdNetwork::Slot& LocalAdNetwork::SlotOf(AdFormat format) {
     return _rewarded;
 }
 
-void LocalAdNetwork::LoadInterstitial(const std::string& unitId) {
-    calls.push_back("LoadInterstitial(" + unitId + ")");
-    Load(AdFormat::Interstitial, unitId);
+void LocalAdNetwork::LoadInterstitial(const std::string& unitId, const AdRequest& request) {
+    detail::Record(calls, "LoadInterstitial(" + unitId + ")");
+    Load(AdFormat::Interstitial, unitId, request);
 }
 
 void LocalAdNetwork::LoadRewarded(const std::string& unitId) {
-    calls.push_back("LoadRewarded(" + unitId + ")");
+    detail::Record(calls, "LoadRewarded(" + unitId + ")");
     Load(AdFormat::Rewarded, unitId);
 }
 
-void LocalAdNetwork::Load(AdFormat format, const std::string& unitId) {
+void LocalAdNetwork::Load(AdFormat format, const std::string& unitId, const AdRequest& request) {
     Slot& slot = SlotOf(format);
     ServiceQueue::Cancel(slot.pendingLoad);
     slot.unitId = unitId;
     slot.loaded = false;
-    TraceAd("load", format, unitId, {{"result", "requested"}});
+    nlohmann::ordered_json fields{{"result", "requested"}};
+    if (auto asked = RequestFields(request); !asked.empty()) fields["request"] = std::move(asked);
+    TraceAd("load", format, unitId, std::move(fields));
     slot.pendingLoad = ServiceQueue::Post([this, format] { CompleteLoad(format); }, _loadDelay);
 }
 
@@ -148,7 +175,7 @@ void LocalAdNetwork::CompleteLoad(AdFormat format) {
 }
 
 bool LocalAdNetwork::Show(AdFormat format) {
-    calls.push_back(format == AdFormat::Interstitial ? "ShowInterstitial" : "ShowRewarded");
+    detail::Record(calls, format == AdFormat::Interstitial ? "ShowInterstitial" : "ShowRewarded");
     Slot& slot = SlotOf(format);
     if (_showing) {
         Debug::Log(std::string("Ads: cannot show the ") + AdFormatName(format) +
@@ -172,11 +199,16 @@ bool LocalAdNetwork::Show(AdFormat format) {
             onRewardedOpened();
     });
     _showEnd = ServiceQueue::Post([this] { EndShow(true); }, _adSeconds);
+    _shownUntil = Time::unscaledTimeAsDouble() + _adSeconds;
     return true;
 }
 
+double LocalAdNetwork::shownSecondsLeft() const {
+    return _showing ? std::max(0.0, _shownUntil - Time::unscaledTimeAsDouble()) : 0.0;
+}
+
 void LocalAdNetwork::CloseShownAd() {
-    calls.push_back("CloseShownAd");
+    detail::Record(calls, "CloseShownAd");
     if (!_showing) return;
     ServiceQueue::Cancel(_showEnd);
     _showEnd = ServiceQueue::Post([this] { EndShow(false); });

@@ -21,6 +21,7 @@ public:
 
     void Initialize(const std::string& appId, std::function<void()> onInitialized) override;
     bool isInitialized() const override { return _initialized; }
+    void StartMediation(const std::string& adapter) override;
 
     void LoadBanner(const std::string& unitId, BannerPosition position) override;
     void ShowBanner() override;
@@ -28,7 +29,7 @@ public:
     void DestroyBanner() override;
     bool isBannerVisible() const override { return _banner.exists && _banner.loaded && _banner.shown; }
 
-    void LoadInterstitial(const std::string& unitId) override;
+    void LoadInterstitial(const std::string& unitId, const AdRequest& request = {}) override;
     bool IsInterstitialLoaded() const override { return _interstitial.loaded; }
     bool ShowInterstitial() override { return Show(AdFormat::Interstitial); }
     void LoadRewarded(const std::string& unitId) override;
@@ -53,6 +54,8 @@ public:
     // What covers the screen, for the window to draw.
     std::optional<AdFormat> shownFormat() const { return _showing; }
     const std::string& shownUnit() const { return _shownUnit; }
+    // Unscaled seconds until the shown ad ends by itself; 0 when none shows.
+    double shownSecondsLeft() const;
 
     struct Slot {
         std::string unitId;
@@ -70,7 +73,7 @@ public:
     std::vector<std::string> calls;
 
 private:
-    void Load(AdFormat format, const std::string& unitId);
+    void Load(AdFormat format, const std::string& unitId, const AdRequest& request = {});
     void CompleteLoad(AdFormat format);
     bool Show(AdFormat format);
     void EndShow(bool watchedToEnd);
@@ -86,6 +89,7 @@ private:
     Slot _rewarded;
     std::optional<AdFormat> _showing;
     std::string _shownUnit;
+    double _shownUntil = 0;
     ServiceQueue::Id _showEnd = 0;
 };
 

@@ -6,6 +6,7 @@
 #include "platform/core/Format.h"
 #include "platform/services/CrashReporter.h"
 #include "platform/services/ServiceQueue.h"
+#include "platform/services/RecentRecords.h"
 
 namespace engine {
 
@@ -36,14 +37,14 @@ LocalCrashReporting::~LocalCrashReporting() {
 }
 
 void LocalCrashReporting::CheckAndFixDependencies(std::function<void(DependencyStatus)> callback) {
-    calls.push_back("CheckAndFixDependencies");
+    detail::Record(calls, "CheckAndFixDependencies");
     ServiceQueue::Post([status = _status, callback = std::move(callback)] {
         if (callback) callback(status);
     });
 }
 
 void LocalCrashReporting::Initialize() {
-    calls.push_back("Initialize");
+    detail::Record(calls, "Initialize");
     if (_initialized) return;
     _initialized = true;
     CrashReporter::AppendLine(Application::dataDirectory(),
@@ -55,7 +56,7 @@ void LocalCrashReporting::Initialize() {
 
 void LocalCrashReporting::RecordException(const std::string& message) {
     // No Debug call here: this runs inside the log's own sink.
-    nonFatalErrors.push_back(message);
+    detail::Record(nonFatalErrors, message);
     CrashReporter::AppendLine(Application::dataDirectory(),
                               Format::Iso8601(Clock::UtcNow()) + " non-fatal: " + message);
 }

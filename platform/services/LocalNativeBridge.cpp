@@ -11,6 +11,7 @@
 #include "platform/core/Debug.h"
 #include "platform/core/Trace.h"
 #include "platform/services/TraceText.h"
+#include "platform/services/RecentRecords.h"
 
 namespace engine {
 
@@ -61,7 +62,7 @@ bool LocalNativeBridge::IsAppInstalled(const std::string& package) {
 bool LocalNativeBridge::LaunchApp(const std::string& package) {
     calls.push_back("LaunchApp(" + package + ")");
     const bool installed = IsAppInstalled(package);
-    if (installed) launchedApps.push_back(package);
+    if (installed) detail::Record(launchedApps, package);
     Trace::Emit("native", {{"op", "launch"}, {"package", TraceText(package)}, {"result", installed}});
     return installed;
 }
@@ -78,7 +79,7 @@ bool LocalNativeBridge::OpenStorePage(const std::string& package) {
 }
 
 void LocalNativeBridge::RecordOpenedUrl(const std::string& url) {
-    openedUrls.push_back(url);
+    detail::Record(openedUrls, url);
     Trace::Emit("url", {{"url", TraceText(url)}});
     if (!_systemOpener) return;
     const std::string scheme = SchemeOf(url);

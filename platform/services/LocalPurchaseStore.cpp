@@ -10,6 +10,7 @@
 #include "platform/services/PrefsJson.h"
 #include "platform/services/ServiceQueue.h"
 #include "platform/services/TraceText.h"
+#include "platform/services/RecentRecords.h"
 
 namespace engine {
 
@@ -28,7 +29,7 @@ std::string MakeReceipt(const std::string& productId, const std::string& transac
 }  // namespace
 
 void LocalPurchaseStore::Initialize(const std::vector<ProductDefinition>& products, StoreListener* listener) {
-    calls.push_back("Initialize");
+    detail::Record(calls, "Initialize");
     if (_initialized || _initializing) {
         Debug::LogWarning("Store: already initialised.");
         return;
@@ -77,7 +78,7 @@ Product* LocalPurchaseStore::Find(const std::string& productId) {
 }
 
 bool LocalPurchaseStore::Buy(const std::string& productId) {
-    calls.push_back("Buy(" + productId + ")");
+    detail::Record(calls, "Buy(" + productId + ")");
     if (!_initialized) {
         Debug::LogWarning("Store: Buy before the store is initialised.");
         TracePurchase({{"op", "buy"},
@@ -138,7 +139,7 @@ void LocalPurchaseStore::Deliver(const std::string& productId, PurchaseOutcome o
 }
 
 void LocalPurchaseStore::ConfirmPendingPurchase(const std::string& productId) {
-    calls.push_back("ConfirmPendingPurchase(" + productId + ")");
+    detail::Record(calls, "ConfirmPendingPurchase(" + productId + ")");
     const auto it = std::find(_pending.begin(), _pending.end(), productId);
     if (it == _pending.end()) return;
     _pending.erase(it);
@@ -165,7 +166,7 @@ std::vector<std::string> LocalPurchaseStore::owned() const {
 }
 
 void LocalPurchaseStore::RestoreTransactions(std::function<void(bool)> callback) {
-    calls.push_back("RestoreTransactions");
+    detail::Record(calls, "RestoreTransactions");
     ServiceQueue::Post([this, done = std::move(callback)] {
         if (!_initialized) {
             TracePurchase({{"op", "restore"}, {"result", false}});

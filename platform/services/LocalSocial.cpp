@@ -9,6 +9,7 @@
 #include "platform/core/Trace.h"
 #include "platform/services/PrefsJson.h"
 #include "platform/services/ServiceQueue.h"
+#include "platform/services/RecentRecords.h"
 
 namespace engine {
 
@@ -28,7 +29,7 @@ void Answer(std::function<void(bool)> callback, bool result) {
 }  // namespace
 
 void LocalSocial::Authenticate(std::function<void(bool)> callback) {
-    calls.push_back("Authenticate");
+    detail::Record(calls, "Authenticate");
     ServiceQueue::Post([this, callback = std::move(callback)] {
         if (!_user.authenticated && _enabled) _user = LocalUser{kPlayerId, kPlayerName, true};
         TraceSocial({{"op", "authenticate"}, {"result", _user.authenticated}});
@@ -37,7 +38,7 @@ void LocalSocial::Authenticate(std::function<void(bool)> callback) {
 }
 
 void LocalSocial::ReportScore(const std::string& board, int64_t score, std::function<void(bool)> callback) {
-    calls.push_back("ReportScore(" + board + "," + Format::Int(score) + ")");
+    detail::Record(calls, "ReportScore(" + board + "," + Format::Int(score) + ")");
     const bool ok = _user.authenticated;
     TraceSocial({{"op", "score"}, {"board", board}, {"score", score}, {"result", ok}});
     if (ok) {
@@ -53,7 +54,7 @@ void LocalSocial::ReportScore(const std::string& board, int64_t score, std::func
 
 void LocalSocial::ReportProgress(const std::string& achievement, double percent,
                                  std::function<void(bool)> callback) {
-    calls.push_back("ReportProgress(" + achievement + "," + Format::Double(percent) + ")");
+    detail::Record(calls, "ReportProgress(" + achievement + "," + Format::Double(percent) + ")");
     const bool ok = _user.authenticated;
     percent = std::isnan(percent) ? kMinPercent : std::clamp(percent, kMinPercent, kMaxPercent);
     TraceSocial({{"op", "progress"}, {"achievement", achievement}, {"percent", percent}, {"result", ok}});
@@ -69,12 +70,12 @@ void LocalSocial::ReportProgress(const std::string& achievement, double percent,
 }
 
 void LocalSocial::ShowLeaderboardUI() {
-    calls.push_back("ShowLeaderboardUI");
+    detail::Record(calls, "ShowLeaderboardUI");
     TraceSocial({{"op", "leaderboard_ui"}});
 }
 
 void LocalSocial::ShowAchievementsUI() {
-    calls.push_back("ShowAchievementsUI");
+    detail::Record(calls, "ShowAchievementsUI");
     TraceSocial({{"op", "achievements_ui"}});
 }
 

@@ -2,8 +2,10 @@
 
 #include <algorithm>
 #include <exception>
+#include <optional>
 #include <vector>
 
+#include "platform/core/CurrentComponent.h"
 #include "platform/core/Debug.h"
 #include "platform/core/Engine.h"
 #include "platform/core/StaticState.h"
@@ -23,6 +25,8 @@ struct Entry {
     int postedFrame;
     double due;
     std::function<void()> action;
+    // The component that asked: the answer runs as it, so what the answer starts dies with it.
+    std::optional<Ref<Object>> requester;
 };
 
 struct QueueState {
@@ -56,6 +60,8 @@ void RunDue() {
     std::stable_sort(due.begin(), due.end(), [](const Entry& a, const Entry& b) { return a.due < b.due; });
     for (const Entry& e : due) {
         // One failing callback must not swallow the others of this frame.
+        std::optional<ComponentScope> scope;
+        if (e.requester) scope.emplace(*e.requester);
         try {
             e.action();
         } catch (const std::exception& ex) {
@@ -83,7 +89,8 @@ ServiceQueue::Id ServiceQueue::Post(std::function<void()> action, double delaySe
     auto& s = S();
     const Id id = s.nextId++;
     s.entries.push_back({id, Time::frameCount(), Time::unscaledTimeAsDouble() + std::max(0.0, delaySeconds),
-                         std::move(action)});
+                         std::move(action), std::nullopt});
+    if (Object* requester = CurrentComponent()) s.entries.back().requester = Ref<Object>(requester);
     return id;
 }
 

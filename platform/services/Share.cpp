@@ -4,11 +4,12 @@
 
 #include "platform/core/Trace.h"
 #include "platform/services/TraceText.h"
+#include "platform/services/RecentRecords.h"
 
 namespace engine {
 
 void LocalShare::Share(const std::string& text, const std::string& url) {
-    shared.push_back({text, url});
+    detail::Record(shared, {text, url});
     nlohmann::ordered_json f{{"text", text}};
     if (!url.empty()) f["url"] = TraceText(url);
     Trace::Emit("share", f);

@@ -241,6 +241,43 @@ void ReportWrite(bool ok, const std::string& error) {
     s.flushFailing = false;
 }
 
+// One transaction putting every value into a fresh store's table.
+bool WriteAll(PrefsFile& file, const PrefMap& values, std::string& error) {
+    std::vector<PrefsFile::Row> rows;
+    rows.reserve(values.size());
+    for (const auto& [key, value] : values) rows.push_back({key, &value});
+    PrefsFile::Batch batch;
+    batch.rows = rows;
+    return file.Write(batch, error);
+}
+
+// The file went bad during the session: it is set aside and a fresh one takes every value held
+// now, or, failing that, the store goes on in memory.
+void ReplaceDamagedFile(const std::string& why) {
+    PrefsState& s = State();
+    PrefMap values;
+    for (const auto& [key, slot] : s.slots)
+        if (slot.present) values.emplace(key, slot.value);
+    s.file.reset();
+    std::string error;
+    const auto aside = PrefsFile::SetAside(s.path, error);
+    auto opened = aside ? PrefsFile::Open(s.path) : PrefsFile::OpenResult{};
+    if (!aside || opened.status != PrefsFile::Status::Opened || !WriteAll(*opened.file, values, error)) {
+        Debug::LogError("PlayerPrefs: " + s.path + " is damaged (" + why + ") and no fresh file could replace it (" +
+                        (aside ? opened.error + error : error) + "); keeping preferences in memory only");
+        s.path.clear();
+        return;
+    }
+    Debug::LogError("PlayerPrefs: " + s.path + " is damaged (" + why + "); moved it to " + *aside +
+                    " and started a fresh one with every current value");
+    s.file = std::move(opened.file);
+    s.epoch = ++s.lastEpoch;
+    s.journalKeys = 0;
+    s.journalBytes = 0;
+    s.valueBytes = ValueBytes(s.slots);
+    s.flushFailing = false;
+}
+
 void Reset() {
     PlayerPrefs::Close();
     State().observer = nullptr;
@@ -343,11 +380,17 @@ void PlayerPrefs::Flush() {
         }
         std::string error;
         const bool ok = s.file->Write(batch, error);
-        ReportWrite(ok, error);
-        if (!ok) return;
-        s.epoch = epoch;
-        s.journalKeys = journalKeys;
-        s.journalBytes = (compaction == Compaction::None ? s.journalBytes : 0) + batch.frame.size();
+        if (!ok && s.file->lastWriteStatus() == PrefsFile::Status::Corrupt) {
+            // Damaged under us: retrying would fail every frame and lose the session.
+            ReplaceDamagedFile(error);
+            folded = kAll;
+        } else {
+            ReportWrite(ok, error);
+            if (!ok) return;
+            s.epoch = epoch;
+            s.journalKeys = journalKeys;
+            s.journalBytes = (compaction == Compaction::None ? s.journalBytes : 0) + batch.frame.size();
+        }
     }
     for (Entry* entry : s.dirty) entry->second.dirty = false;
     s.dirty.clear();
@@ -397,9 +440,21 @@ bool PlayerPrefs::OpenFile(const std::string& path) {
                             "); keeping preferences in memory only");
             return false;
         }
+        const bool keep = opened.valuesRead && !opened.values.empty();
+        PrefMap salvaged = keep ? std::move(opened.values) : PrefMap{};
         Debug::LogError("PlayerPrefs: " + path + " cannot be read (" + opened.error + "); moved it to " +
-                        *aside + " and starting with defaults");
+                        *aside + (keep ? " and starting afresh with the values it still held"
+                                       : " and starting with defaults"));
         opened = PrefsFile::Open(path);
+        // The damage lay where the fold writes, after every value was read: the fresh store takes
+        // them, so the damaged file costs the player nothing.
+        if (opened.status == PrefsFile::Status::Opened && !salvaged.empty()) {
+            if (WriteAll(*opened.file, salvaged, error)) {
+                opened.values = std::move(salvaged);
+            } else {
+                Debug::LogWarning("PlayerPrefs: could not keep the values of " + *aside + ": " + error);
+            }
+        }
     }
     if (opened.status != PrefsFile::Status::Opened) {
         Debug::LogError("PlayerPrefs: cannot open " + path + " (" + opened.error +

@@ -48,10 +48,24 @@ struct Query {
     ~Query() { sqlite3_finalize(stmt); }
 };
 
+// What the place or the moment caused leaves the file alone; anything else the file itself caused
+// (damage, a foreign or malformed schema), and a fresh store serves the player better than none.
 PrefsFile::Status Classify(int rc) {
-    const int primary = rc & 0xff;
-    return primary == SQLITE_NOTADB || primary == SQLITE_CORRUPT ? PrefsFile::Status::Corrupt
-                                                                 : PrefsFile::Status::Failed;
+    switch (rc & 0xff) {
+        case SQLITE_CANTOPEN:
+        case SQLITE_PERM:
+        case SQLITE_READONLY:
+        case SQLITE_BUSY:
+        case SQLITE_LOCKED:
+        case SQLITE_NOMEM:
+        case SQLITE_FULL:
+        case SQLITE_IOERR:
+        case SQLITE_INTERRUPT:
+        case SQLITE_AUTH:
+            return PrefsFile::Status::Failed;
+        default:
+            return PrefsFile::Status::Corrupt;
+    }
 }
 
 std::string_view ColumnText(sqlite3_stmt* row, int column) {
@@ -324,7 +338,8 @@ PrefsFile::OpenResult PrefsFile::Open(const std::string& path) {
         fold.rows = rows;
         fold.dropThrough = kAllFrames;
         if (!file->Write(fold, error)) {
-            return failWith(sqlite3_errcode(db), "cannot fold the journal in: " + error);
+            result.valuesRead = true;
+            return failWith(file->_lastError, "cannot fold the journal in: " + error);
         }
     }
     file->_checkpointer = Checkpointer::Start(path, db);
@@ -356,6 +371,7 @@ PrefsFile::~PrefsFile() {
 bool PrefsFile::Write(const Batch& batch, std::string& error) {
     if (sqlite3_exec(_db, "BEGIN IMMEDIATE", nullptr, nullptr, nullptr) != SQLITE_OK) {
         error = sqlite3_errmsg(_db);
+        _lastError = sqlite3_extended_errcode(_db);
         return false;
     }
     if (WriteSteps(batch) && sqlite3_exec(_db, "COMMIT", nullptr, nullptr, nullptr) == SQLITE_OK) {
@@ -365,10 +381,13 @@ bool PrefsFile::Write(const Batch& batch, std::string& error) {
         return true;
     }
     error = sqlite3_errmsg(_db);
+    _lastError = sqlite3_extended_errcode(_db);
     // A failed COMMIT may already have rolled back; only roll back what is still open.
     if (!sqlite3_get_autocommit(_db)) sqlite3_exec(_db, "ROLLBACK", nullptr, nullptr, nullptr);
     return false;
 }
+
+PrefsFile::Status PrefsFile::lastWriteStatus() const { return Classify(_lastError); }
 
 bool PrefsFile::WriteSteps(const Batch& batch) {
     auto run = [](sqlite3_stmt* stmt) {

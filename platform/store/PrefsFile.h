@@ -23,8 +23,8 @@ class PrefsFile {
 public:
     enum class Status {
         Opened,
-        Corrupt,  // not a database, or not one we can read: set it aside and start afresh
-        Failed,   // could not open at all (missing folder, permissions): leave the file alone
+        Corrupt,  // not a database, or one that fails to read or fold: set it aside, start afresh
+        Failed,   // could not open at all (missing folder, permissions, busy, full): leave it alone
     };
 
     struct OpenResult {
@@ -32,6 +32,8 @@ public:
         std::unique_ptr<PrefsFile> file;
         PrefMap values;
         std::string error;
+        // Corrupt, yet every value was read (the damage lay where the fold writes): worth keeping.
+        bool valuesRead = false;
     };
 
     // Opens or creates the store at path, reads every value and folds the journal into prefs.
@@ -56,6 +58,8 @@ public:
     };
     static constexpr int64_t kAllFrames = INT64_MAX;
     bool Write(const Batch& batch, std::string& error);
+    // What the last failed Write says of the file: Corrupt when the file itself is at fault.
+    Status lastWriteStatus() const;
 
     // The seq of the last frame appended (0 before the first).
     int64_t LastSeq() const { return _lastSeq; }
@@ -72,6 +76,7 @@ private:
     bool WriteSteps(const Batch& batch);
 
     sqlite3* _db = nullptr;
+    int _lastError = 0;  // Write's failing code, which its rollback clears from the handle
     std::unique_ptr<Checkpointer> _checkpointer;
     sqlite3_stmt* _append = nullptr;
     sqlite3_stmt* _upsert = nullptr;

@@ -86,7 +86,7 @@ void SeekItems(TweenCore& c, float s, bool fire) {
             if (item.tween) {
                 if (s >= item.at) Seek(*item.tween, s - item.at, fire);
             } else if (fire && last < item.at && item.at <= s) {
-                detail::Fire(item.callback);
+                detail::Fire(c, item.callback);
             }
         }
     } else {
@@ -95,7 +95,7 @@ void SeekItems(TweenCore& c, float s, bool fire) {
             if (item.tween) {
                 if (item.tween->started) Seek(*item.tween, std::max(0.0f, s - item.at), fire);
             } else if (fire && s <= item.at && item.at < last) {
-                detail::Fire(item.callback);
+                detail::Fire(c, item.callback);
             }
         }
     }

@@ -1,10 +1,13 @@
 #include "platform/tween/TweenCore.h"
 
+#include "platform/core/CurrentComponent.h"
+
 #include <algorithm>
 #include <cmath>
 #include <exception>
 #include <limits>
 
+#include "platform/core/CurrentComponent.h"
 #include "platform/core/Debug.h"
 
 namespace engine::detail {
@@ -84,7 +87,7 @@ bool Startup(TweenCore& c) {
         std::stable_sort(c.items.begin(), c.items.end(),
                          [](const SequenceItem& a, const SequenceItem& b) { return a.at < b.at; });
     }
-    Fire(c.onStart);
+    Fire(c, c.onStart);
     return !c.killed;
 }
 
@@ -95,12 +98,19 @@ double TweenCore::TotalDuration() const {
     return static_cast<double>(duration) * loops;
 }
 
-void Fire(const std::function<void()>& callback) {
-    if (callback) Guarded([&] { callback(); });
+// A tween's callbacks run as the component that made the tween.
+void Fire(const TweenCore& c, const std::function<void()>& callback) {
+    if (!callback) return;
+    if (!c.hasStarter) return Guarded([&] { callback(); });
+    ComponentScope scope(c.starter);
+    Guarded([&] { callback(); });
 }
 
-void Fire(const std::function<void(int)>& callback, int value) {
-    if (callback) Guarded([&] { callback(value); });
+void Fire(const TweenCore& c, const std::function<void(int)>& callback, int value) {
+    if (!callback) return;
+    if (!c.hasStarter) return Guarded([&] { callback(value); });
+    ComponentScope scope(c.starter);
+    Guarded([&] { callback(value); });
 }
 
 bool InCallback() { return _callbackDepth > 0; }
@@ -128,7 +138,7 @@ void Goto(TweenCore& c, double position, bool fire) {
     Render(c, loop, progress, fire);
     if (interrupted()) return;
     if (fire) {
-        Fire(c.onUpdate);
+        Fire(c, c.onUpdate);
         if (interrupted()) return;
     }
     const int before = c.completedLoops;
@@ -136,7 +146,7 @@ void Goto(TweenCore& c, double position, bool fire) {
     if (fire) {
         for (int n = before + 1; n <= completed; ++n) {
             c.completedLoops = n;
-            Fire(c.onStepComplete, n);
+            Fire(c, c.onStepComplete, n);
             if (interrupted()) return;
         }
     }
@@ -144,7 +154,7 @@ void Goto(TweenCore& c, double position, bool fire) {
     if (atEnd && !c.complete) {
         c.complete = true;
         if (fire) {
-            Fire(c.onComplete);
+            Fire(c, c.onComplete);
             if (interrupted()) return;
         }
         if (c.autoKill && !c.nested) Kill(c);
@@ -168,7 +178,7 @@ void Kill(TweenCore& c, bool complete) {
     c.playing = false;
     for (SequenceItem& item : c.items)
         if (item.tween) Kill(*item.tween);
-    Fire(c.onKill);
+    Fire(c, c.onKill);
 }
 
 void Restart(TweenCore& c, bool includeDelay) {

@@ -108,8 +108,8 @@ void Rewind(TweenCore& core, bool includeDelay);
 void Advance(TweenCore& core, float dt);
 
 // Runs a tween callback: an exception is logged and the tween goes on.
-void Fire(const std::function<void()>& callback);
-void Fire(const std::function<void(int)>& callback, int value);
+void Fire(const TweenCore& c, const std::function<void()>& callback);
+void Fire(const TweenCore& c, const std::function<void(int)>& callback, int value);
 // True while any tween callback is running, so the manager keeps its list intact under it.
 bool InCallback();
 

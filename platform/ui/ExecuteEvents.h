@@ -4,6 +4,7 @@
 #include <exception>
 #include <vector>
 
+#include "platform/core/CurrentComponent.h"
 #include "platform/core/Debug.h"
 #include "platform/core/GameObject.h"
 
@@ -35,6 +36,7 @@ public:
     static bool Execute(GameObject* go, Data& data, void (Handler::*method)(Data&)) {
         const std::vector<Handler*> handlers = HandlersOn<Handler>(go);
         for (Handler* h : handlers) {
+            ComponentScope scope(dynamic_cast<Component*>(h));
             try {
                 (h->*method)(data);
             } catch (const std::exception& e) {

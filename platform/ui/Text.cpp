@@ -204,3 +204,40 @@ std::vector<TextLayoutLine> Text::LayoutLines(int fontSize, float wrapWidth) con
 }
 
 }  // namespace engine
+
+namespace engine {
+
+namespace {
+
+Vector2 Extent(const std::vector<TextLayoutLine>& lines) {
+    Vector2 size;
+    for (const TextLayoutLine& line : lines) {
+        size.x = std::max(size.x, line.width);
+        size.y += line.height;
+    }
+    return size;
+}
+
+}  // namespace
+
+std::vector<TextLayoutLine> Text::FittedLines(Vector2 rectSize) const {
+    const float wrap = _horizontalOverflow == HorizontalWrapMode::Wrap ? rectSize.x : 0.0f;
+    if (!_bestFit) return LayoutLines(_fontSize, wrap);
+    std::vector<TextLayoutLine> lines;
+    for (int size = std::max(_bestFitMax, _bestFitMin); size >= _bestFitMin; --size) {
+        lines = LayoutLines(size, wrap);
+        const Vector2 extent = Extent(lines);
+        if (extent.y <= rectSize.y && extent.x <= rectSize.x) break;
+    }
+    return lines;
+}
+
+bool Text::FitsItsRect() const {
+    const Rect r = rectTransform().rect();
+    // Half a pixel of rounding either way.
+    constexpr float kSlack = 0.5f;
+    const Vector2 extent = Extent(FittedLines({r.width, r.height}));
+    return extent.x <= r.width + kSlack && extent.y <= r.height + kSlack;
+}
+
+}  // namespace engine

@@ -71,6 +71,11 @@ public:
     // The lines preferred sizes are measured from, at a font size (best fit tries several), wrapped
     // to wrapWidth when it is positive.
     std::vector<TextLayoutLine> LayoutLines(int fontSize, float wrapWidth) const;
+    // The lines as drawn in a rect of that size: at the font size, or with best fit at the biggest
+    // size from the maximum down whose lines fit (the smallest when none does).
+    std::vector<TextLayoutLine> FittedLines(Vector2 rectSize) const;
+    // Whether the drawn lines stay inside the text's own rect.
+    bool FitsItsRect() const;
 
 private:
     struct Metrics;

@@ -43,7 +43,7 @@ void WalkAll(const std::function<void(GameObject&)>& visit) {
     for (GameObject* root : HierarchyRoots()) Walk(*root, visit);
 }
 
-Rect ScreenRect() { return Rect(0.0f, 0.0f, static_cast<float>(Screen::width()), static_cast<float>(Screen::height())); }
+Rect WholeScreen() { return Rect(0.0f, 0.0f, static_cast<float>(Screen::width()), static_cast<float>(Screen::height())); }
 
 bool UnderEnabledCanvases(const GameObject& go) {
     bool any = false;
@@ -68,7 +68,7 @@ bool MeetsScreen(const RectTransform& rt) {
         lo = Vector2::Min(lo, p);
         hi = Vector2::Max(hi, p);
     }
-    const Rect screen = ScreenRect();
+    const Rect screen = WholeScreen();
     // Touching counts: a zero-size label at the edge is still on screen.
     return hi.x >= screen.xMin() && lo.x <= screen.xMax() && hi.y >= screen.yMin() && lo.y <= screen.yMax();
 }
@@ -78,7 +78,7 @@ bool TextMeshOnScreen(const TextMesh& mesh) {
     const Camera* camera = bridge && bridge->mainCamera ? bridge->mainCamera() : nullptr;
     if (!camera || !bridge->worldToScreenPoint) return true;  // nothing to project with: count it
     const Vector3 p = bridge->worldToScreenPoint(*camera, mesh.transform().position());
-    return p.z >= 0.0f && ScreenRect().Contains(Vector2(p.x, p.y));
+    return p.z >= 0.0f && WholeScreen().Contains(Vector2(p.x, p.y));
 }
 
 }  // namespace
@@ -112,6 +112,20 @@ Vector2 UI::ScreenCenter(RectTransform& rect) {
     return RectTransformUtility::WorldToScreenPoint(CameraFor(rect.gameObject()), world);
 }
 
+Rect UI::ScreenRect(RectTransform& rect) {
+    rect.SyncChain();
+    const Camera* camera = CameraFor(rect.gameObject());
+    float x0 = 1e30f, y0 = 1e30f, x1 = -1e30f, y1 = -1e30f;
+    for (const Vector3& corner : rect.GetWorldCorners()) {
+        const Vector2 p = RectTransformUtility::WorldToScreenPoint(camera, corner);
+        x0 = std::min(x0, p.x);
+        y0 = std::min(y0, p.y);
+        x1 = std::max(x1, p.x);
+        y1 = std::max(y1, p.y);
+    }
+    return Rect(x0, y0, x1 - x0, y1 - y0);
+}
+
 GameObject* UI::TopmostRaycastTarget(Vector2 screenPosition) {
     std::vector<RaycastResult> hits;
     detail::RaycastAllCanvases(screenPosition, hits);
@@ -137,7 +151,7 @@ std::vector<std::string> UI::VisibleTexts() {
             out.push_back(mesh->text());
         }
     });
-    const Rect screen = ScreenRect();
+    const Rect screen = WholeScreen();
     for (const GuiLabel& label : GUI::labels())
         if (!label.text.empty() && label.position.xMax() >= screen.xMin() && label.position.xMin() <= screen.xMax() &&
             label.position.yMax() >= screen.yMin() && label.position.yMin() <= screen.yMax())

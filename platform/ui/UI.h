@@ -5,6 +5,7 @@
 #include <string_view>
 #include <vector>
 
+#include "platform/math/Rect.h"
 #include "platform/math/Vector2.h"
 
 namespace engine {
@@ -26,6 +27,8 @@ public:
     static std::vector<Button*> FindButtonsByHandler(std::string_view handlerName);
     // The rect's centre in screen pixels.
     static Vector2 ScreenCenter(RectTransform& rect);
+    // The smallest screen-pixel rect holding the rect's corners.
+    static Rect ScreenRect(RectTransform& rect);
     // The object a press at this point would hit, or null.
     static GameObject* TopmostRaycastTarget(Vector2 screenPosition);
     // The object a click at this point would reach: the nearest click handler at or above the hit

@@ -225,13 +225,10 @@ void UIDispatch::Drag(PointerEventData& d) {
     const float threshold = static_cast<float>(DragThreshold());
     const bool pastThreshold =
         !d.useDragThreshold || (d.pressPosition - d.position).sqrMagnitude() >= threshold * threshold;
+    // Only a press that became a drag loses its click: with no drag handler above it, a release on
+    // the pressed button clicks however far the pointer wandered.
     GameObject* drag = d.pointerDrag.Get();
-    if (!drag) {
-        // Nothing takes the drag, but a press that travelled this far is no longer a click.
-        if (pastThreshold && (d.pointerPress || d.rawPointerPress)) d.eligibleForClick = false;
-        return;
-    }
-    if (!d.IsPointerMoving()) return;
+    if (!drag || !d.IsPointerMoving()) return;
     if (!d.dragging && pastThreshold) {
         ExecuteEvents::Execute<IBeginDragHandler>(drag, d, &IBeginDragHandler::OnBeginDrag);
         d.dragging = true;

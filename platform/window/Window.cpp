@@ -91,6 +91,7 @@ std::unique_ptr<Window> Window::Open(const WindowOptions& options, std::string& 
             AudioBackend::Install(std::move(audio));
             w->_hasAudio = true;
         } else {
+            w->_audioError = why;
             Debug::LogWarning("No sound: " + why);
         }
     }

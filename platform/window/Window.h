@@ -48,6 +48,8 @@ public:
     GlRenderBackend& renderer() { return *_renderer; }
     bool vsync() const { return _vsync; }
     bool hasAudio() const { return _hasAudio; }
+    // Why there is no sound, when there is none.
+    const std::string& audioError() const { return _audioError; }
 
     // Scripted input sent the way the desktop sends it, through SDL's event queue: a left-button
     // press, motion and release at a screen point, and keys. They arrive with the next pump. A key
@@ -65,6 +67,7 @@ private:
     WindowEvents _events;
     bool _vsync = false;
     bool _hasAudio = false;
+    std::string _audioError;
     int _pumpSystem = -1;
     int _presentSystem = -1;
 };

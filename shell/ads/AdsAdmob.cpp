@@ -17,6 +17,11 @@ namespace {
 [[maybe_unused]] const bool kReset = engine::StaticState::Register([] { AdsAdmob::Instance = nullptr; });
 
 constexpr float kInterstitialRetryWait = 5.0f;
+constexpr const char* kTestDevice = "SIMULATOR";
+constexpr const char* kKeyword = "game";
+constexpr int kBirthYear = 1985;
+constexpr const char* kBackgroundColorExtra = "color_bg";
+constexpr const char* kBackgroundColor = "9B30FF";
 
 engine::AdNetwork& Network() { return engine::Services::ads(); }
 
@@ -92,9 +97,22 @@ void AdsAdmob::DestroyBanner() {
     bannerView.reset();
 }
 
+engine::AdRequest AdsAdmob::createAdRequest() {
+    engine::AdRequest request;
+    request.testDevices = {kTestDevice};
+    request.keywords = {kKeyword};
+    request.gender = engine::AdRequest::Gender::Male;
+    request.birthYear = kBirthYear;
+    request.birthMonth = 1;
+    request.birthDay = 1;
+    request.childDirected = false;
+    request.extras[kBackgroundColorExtra] = kBackgroundColor;
+    return request;
+}
+
 void AdsAdmob::RequestInterstitial() {
     interstitial = NetworkInterstitial{DataGame::AdmobInerstitialAndorid()};
-    Network().LoadInterstitial(interstitial->unitId);
+    Network().LoadInterstitial(interstitial->unitId, createAdRequest());
 }
 
 void AdsAdmob::ShowInterstitial() {

@@ -6,6 +6,7 @@
 
 #include "platform/core/Component.h"
 #include "platform/core/Object.h"
+#include "platform/services/AdNetwork.h"
 
 namespace skorvel {
 
@@ -54,6 +55,8 @@ public:
     bool CheckInsterstitialAvailable() const;
     bool CheckVideoAvailable() const;
     engine::Routine DestroyInterstitial();
+    // The interstitial's request: a test device, a keyword, the audience and the page colour.
+    static engine::AdRequest createAdRequest();
 
     void HandleRewardBasedVideoRewarded(const std::string& type, double amount);
     void HandleRewardBasedVideoClosed();

@@ -10,6 +10,7 @@
 #include "platform/store/PlayerPrefs.h"
 #include "shell/GameHooks.h"
 #include "shell/MainAll.h"
+#include "shell/ShellSettings.h"
 #include "shell/ads/AdsAdmob.h"
 #include "shell/ads/InterMyAds.h"
 #include "shell/ads/MyRate.h"
@@ -49,6 +50,7 @@ void AdsAll::Awake() {
     Instance = this;
     // Release builds keep the log quiet; the trace still records every line.
     engine::Debug::setLogEnabled(false);
+    engine::Services::ads().StartMediation(ShellSettings::Get().adMediationAdapter);
 }
 
 void AdsAll::Start() {

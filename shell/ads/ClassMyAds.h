@@ -1,5 +1,6 @@
 #pragma once
 // One promoted app of the house-ad list, and the list's parser.
+#include <cstddef>
 #include <cstdint>
 #include <string>
 #include <string_view>
@@ -18,9 +19,13 @@ struct ClassMyAds {
     int32_t _StateSave = 0;  // 1 once the app was launched from the list
 };
 
+// The list comes from an unauthenticated server: the widgets show three entries, so only the first
+// this many usable records are kept and the rest is not read.
+inline constexpr size_t kMaxHouseAdRecords = 64;
+
 // The list: records separated by "*" after a header, fields by ",". A record with fewer than eight
-// fields, a bonus that is no integer, or a key the app keeps for itself is skipped with a log line;
-// the records around it still count.
+// fields, a bonus that is no integer, or a key the app keeps for itself is skipped; the records
+// around it still count. What was skipped or left unread is logged as one summary line.
 std::vector<ClassMyAds> ParseMyAdsList(std::string_view text);
 
 }  // namespace skorvel

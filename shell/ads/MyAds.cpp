@@ -10,6 +10,7 @@
 #include "platform/net/WebRequest.h"
 #include "platform/render/Camera.h"
 #include "platform/render/Sprite.h"
+#include "platform/render/Sprites.h"
 #include "platform/render/Texture2D.h"
 #include "platform/routine/Waits.h"
 #include "platform/services/Analytics.h"
@@ -80,9 +81,9 @@ void MyAds::Update() {
         return;
     }
     if (_numAdsLoaded != _numberAds) {
+        RequestDueIcons();
         if (_timeRefesh >= kIconRetrySeconds) {
             _timeRefesh = 0.0f;
-            for (int i = 0; i < _numberAds; ++i) StartRoutine(LoadIcon(i));
             _numAdsLoaded = CountIcons();
         }
         return;
@@ -96,31 +97,40 @@ void MyAds::Update() {
 
 engine::Routine MyAds::LoadList() {
     co_await engine::WaitForEndOfFrame();
+    if (_listLoading) co_return;
+    _listLoading = true;
     _numberAds = 0;
     auto request = engine::WebRequest::Get(ShellSettings::Get().houseAdList);
     co_await request->Send();
+    _listLoading = false;
     if (request->result() != engine::WebResult::Success) {
         engine::Debug::Log("MyAds: " + request->error());
         co_return;
     }
     Parse = request->text();
-    StringGame = engine::Split(Parse, '*');
-    if (!StringGame.empty()) StringGame.erase(StringGame.begin());
     MyAdsClass = ParseMyAdsList(Parse);
     _numberAds = static_cast<int>(MyAdsClass.size());
     _SpriteAdsGame.assign(MyAdsClass.size(), nullptr);
     isAppInstall.assign(MyAdsClass.size(), false);
     _iconLoading.assign(MyAdsClass.size(), false);
-    for (int i = 0; i < _numberAds; ++i) {
-        ClassMyAds& entry = MyAdsClass[static_cast<size_t>(i)];
-        StartRoutine(LoadIcon(i));
-        entry._StateSave = engine::PlayerPrefs::GetInt(entry._dbName, 0);
-    }
+    _iconRetryAt.assign(MyAdsClass.size(), 0.0f);
+    for (ClassMyAds& entry : MyAdsClass) entry._StateSave = engine::PlayerPrefs::GetInt(entry._dbName, 0);
+    RequestDueIcons();
     // The house-ad panel's items show the apps they stand for.
     if (_ListGame)
         for (int i = 0; i < _numberAds && i < _ListGame->transform().childCount(); ++i)
             ShowName(Child(&_ListGame->transform().GetChild(i)->gameObject(), 1),
                      MyAdsClass[static_cast<size_t>(i)]._Name);
+}
+
+void MyAds::RequestDueIcons() {
+    int inFlight = static_cast<int>(std::count(_iconLoading.begin(), _iconLoading.end(), true));
+    const float now = engine::Time::time();
+    for (size_t i = 0; i < _SpriteAdsGame.size() && inFlight < kIconsInFlight; ++i) {
+        if (_SpriteAdsGame[i] || _iconLoading[i] || now < _iconRetryAt[i]) continue;
+        StartRoutine(LoadIcon(static_cast<int>(i)));
+        ++inFlight;
+    }
 }
 
 engine::Routine MyAds::LoadIcon(int index) {
@@ -134,20 +144,25 @@ engine::Routine MyAds::LoadIcon(int index) {
     // The list may have been loaded again meanwhile.
     if (i >= _SpriteAdsGame.size() || MyAdsClass[i]._LinkImage != address) co_return;
     _iconLoading[i] = false;
+    _iconRetryAt[i] = engine::Time::time() + kIconRetrySeconds;
     if (request->result() != engine::WebResult::Success) {
         engine::Debug::Log("MyAds: " + request->error());
         co_return;
     }
+    // Past the picture bound, or no picture: the entry stays, without its icon.
     auto texture = std::make_shared<engine::Texture2D>(2, 2);
-    if (!texture->LoadImage(request->data())) {
-        engine::Debug::Log("MyAds: the icon of '" + MyAdsClass[i]._dbName + "' is no picture.");
+    if (!texture->LoadImage(request->bytes())) {
+        engine::Debug::Log("MyAds: the icon of '" + MyAdsClass[i]._dbName + "' could not be decoded.");
         co_return;
     }
     const engine::Rect whole(0.0f, 0.0f, static_cast<float>(texture->width()),
                              static_cast<float>(texture->height()));
     auto sprite = engine::Sprite::Create(texture, whole, {0.5f, 0.5f}, kPixelsPerUnit);
     if (!sprite) co_return;
-    sprite->SetName("myads/" + MyAdsClass[i]._dbName);
+    // Images draw their sprite by name: the picture is registered under it.
+    const std::string name = "myads/" + MyAdsClass[i]._dbName;
+    sprite->SetName(name);
+    engine::Sprites::Register(name, texture);
     _SpriteAdsGame[i] = sprite;
     if (index == 0)
         for (const auto& widget : _WERE_APP_APPEAR) ShowIcon(Child(widget.Get(), 0), *sprite);

@@ -37,6 +37,8 @@ public:
     static constexpr float kListRetrySeconds = 10.0f;
     static constexpr float kIconRetrySeconds = 2.0f;
     static constexpr float kRotateSeconds = 7.0f;
+    // The icon host is outside too: only a few requests at once, each failed icon on its own timer.
+    static constexpr int kIconsInFlight = 3;
 
     // The one timer of the load and rotation cycle.
     static float _timeRefesh;
@@ -48,9 +50,8 @@ public:
     engine::Ref<engine::GameObject> _panel;       // the house-ad panel holding the list
     engine::Ref<engine::GameObject> _warning;
 
-    // The list as loaded.
+    // The list as loaded (its text kept once; the records are read from it in place).
     std::string Parse;
-    std::vector<std::string> StringGame;
     int _numberAds = 0;
     std::vector<ClassMyAds> MyAdsClass;
     std::vector<std::shared_ptr<engine::Sprite>> _SpriteAdsGame;
@@ -93,9 +94,14 @@ private:
     void ShowEntryOnWidgets(int index);
     void SetPosition(int position, bool visible);
     int CountIcons() const;
+    // Starts the icons that are due, as long as fewer than kIconsInFlight are on their way.
+    void RequestDueIcons();
 
-    // Icons whose request is on its way: a hanging host must not pile up a request every retry.
+    // A hanging host must not pile up requests: one list request at a time, and per icon whether
+    // its request is on its way and when it may be asked again after a failure.
+    bool _listLoading = false;
     std::vector<bool> _iconLoading;
+    std::vector<float> _iconRetryAt;
 };
 
 }  // namespace skorvel

@@ -75,6 +75,30 @@ TEST(RunnerScript, LinesSplitIntoWordsAndKeepTheirRest) {
     EXPECT_EQ(lines[1].Rest(2), "TOUCH TO CONTINUE!");
 }
 
+TEST(RunnerScript, LinesOfOnlyBlanksOfAnyKindAreSkipped) {
+    std::istringstream in("\f\n\v\n \t\f\v\r\nwait\f0.1\n");
+    const auto lines = skorvel::ReadScript(in);
+    ASSERT_EQ(lines.size(), 1u);
+    EXPECT_EQ(lines[0].number, 4);
+    EXPECT_THAT(lines[0].words, ::testing::ElementsAre("wait", "0.1"));
+    EXPECT_EQ(lines[0].Rest(1), "0.1");
+    const RunResult r = RunScript("\f\n\v\nexpect scene TestMenu\n", "blank.txt");
+    EXPECT_EQ(r.status, 0) << r.output;
+}
+
+TEST(RunnerOptions, AScreenOutsideThePortraitShapesShowsAPortraitOfItsSize) {
+    struct Case {
+        int width, height, phoneWidth, phoneHeight;
+    };
+    for (const Case& c : {Case{540, 960, 540, 960}, Case{1080, 2400, 1080, 2400}, Case{540, 720, 540, 720},
+                          Case{540, 1320, 540, 1320}, Case{1280, 720, 540, 720}, Case{960, 960, 720, 960},
+                          Case{400, 2000, 400, 977}, Case{1, 1, 1, 1}}) {
+        const auto phone = skorvel::PhoneScreen(c.width, c.height);
+        EXPECT_EQ(phone.width, c.phoneWidth) << c.width << "x" << c.height;
+        EXPECT_EQ(phone.height, c.phoneHeight) << c.width << "x" << c.height;
+    }
+}
+
 TEST(RunnerOptions, BadValuesAreRefusedWithAMessage) {
     struct Case {
         std::vector<const char*> args;

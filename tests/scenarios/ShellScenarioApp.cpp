@@ -1,21 +1,19 @@
-// The shell on stand-in game scenes: each game scene the hub loads exists here with a back button
-// bound to MainAll.BackMM, an interstitial opportunity, a rewarded video and the game's reward
-// target, so scenarios can enter and leave every game the way a player does. Every call the shell
-// makes through the game hooks is traced as kind "hook".
+// The shell on stand-in game scenes (BallDown runs its own): each other game scene the hub loads
+// exists here with a back button bound to MainAll.BackMM, an interstitial opportunity, a rewarded
+// video and the game's reward target, so scenarios can enter and leave every game the way a player
+// does. Every call the shell makes through the game hooks is traced as kind "hook".
 #include <cstdio>
 #include <string>
 
 #include "app/runner/App.h"
-#include "games/balldown/BallDownHooks.h"
-#include "games/balldown/UIProc.h"
+#include "games/balldown/Register.h"
 #include "games/coilrun/CoilrunHooks.h"
-#include "games/coilrun/ContinueManager.h"
+#include "games/coilrun/framework/ContinueManager.h"
 #include "games/merger13/Merger13Hooks.h"
 #include "games/merger13/SkillController.h"
 #include "games/waterball/EventDispatcher.h"
 #include "games/waterball/PlayView.h"
 #include "games/waterball/WaterBallHooks.h"
-#include "games/zib/GameScript.h"
 #include "games/zib/ZibHooks.h"
 #include "platform/core/Debug.h"
 #include "platform/core/GameObject.h"
@@ -90,25 +88,17 @@ void StandInScene(const std::string& scene, int index) {
 
         GameObject* game = GameObject::Create("Game");
         switch (index) {
-            case MainAll::_PlayBallDwon: {
-                auto* ui = game->AddComponent<skorvel::balldown::UIProc>();
-                ui->m_game = game->AddComponent<skorvel::balldown::BallDownGame>();
-                break;
-            }
             case MainAll::_PlayWater:
                 // The bus must be there before the scene's first component is made.
                 Debug::Log(skorvel::waterball::EventDispatcher::Instance ? "StandIn: event bus ready"
                                                                          : "StandIn: no event bus");
                 game->AddComponent<skorvel::waterball::PlayView>();
                 break;
-            case MainAll::_PlayZib:
-                game->AddComponent<skorvel::zib::GameScript>();
-                break;
             case MainAll::_PlayMerger13:
                 game->AddComponent<skorvel::merger13::SkillController>();
                 break;
             case MainAll::_PlaySnake:
-                game->AddComponent<skorvel::coilrun::ContinueManager>();
+                game->AddComponent<skorvel::GameFramework::SimpleGame::ContinueManager>();
                 break;
             default:
                 game->AddComponent<StandInTarget>()->index = index;
@@ -123,13 +113,12 @@ void RegisterApp() {
     skorvel::zib::RegisterZibHooks();
     skorvel::coilrun::RegisterCoilrunHooks();
     skorvel::merger13::RegisterMerger13Hooks();
-    skorvel::balldown::RegisterBallDownHooks();
-    for (int index : {MainAll::_PlaySkorvel, MainAll::_PlayFireBall, MainAll::_PlayBuilding2048})
+    skorvel::balldown::RegisterBallDown();
+    for (int index : {MainAll::_PlaySkorvel, MainAll::_PlayFireBall, MainAll::_PlayZib, MainAll::_PlayBuilding2048})
         RegisterStandInTargetHooks(index);
     TraceEveryHook();
 
     StandInScene("Game", MainAll::_PlaySkorvel);
-    StandInScene("gameBallDown", MainAll::_PlayBallDwon);
     StandInScene("GamePlay", MainAll::_PlayFireBall);
     StandInScene("main", MainAll::_PlayWater);
     StandInScene("GameScene", MainAll::_PlayZib);

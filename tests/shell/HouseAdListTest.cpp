@@ -1,8 +1,14 @@
 #include <gmock/gmock.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <filesystem>
+#include <fstream>
 
 #include "ShellFixture.h"
 #include "platform/core/Application.h"
 #include "shell/OwnedKeys.h"
+#include "shell/ShellSettings.h"
 #include "shell/ShellScenes.h"
 #include "shell/ads/ClassMyAds.h"
 #include "shell/ads/MyAds.h"
@@ -94,6 +100,112 @@ TEST(StoreLinks, OnlyWebAndStoreAddressesOpen) {
     // Whatever reaches the engine's opener is checked there again.
     EXPECT_FALSE(engine::Application::OpenURL("file:///etc/passwd"));
     EXPECT_FALSE(engine::Application::OpenURL("javascript:alert(1)"));
+}
+
+TEST(HouseAdList, AHugeListKeepsTheFirstUsableRecordsAndSumsUpTheRestInOneLine) {
+    std::string text = "header";
+    for (int i = 0; i < 20000; ++i)
+        text += "*0,Promo" + std::to_string(i) + ",App,https://s.example/a,com.x.a" + std::to_string(i) +
+                (i % 2 ? ",1," : ",x,") + "https://i.example/" + std::to_string(i) + ",Fun";
+    std::vector<std::string> warnings;
+    const int sink = engine::Debug::AddSink([&](engine::LogLevel level, std::string_view line, bool) {
+        if (level >= engine::LogLevel::Warning) warnings.emplace_back(line);
+    });
+    const auto entries = ParseMyAdsList(text);
+    engine::Debug::RemoveSink(sink);
+    ASSERT_EQ(entries.size(), skorvel::kMaxHouseAdRecords);
+    EXPECT_EQ(entries.front()._dbName, "Promo1");
+    EXPECT_EQ(entries.back()._dbName, "Promo127");
+    ASSERT_EQ(warnings.size(), 1u);
+    EXPECT_EQ(warnings[0],
+              "MyAds: kept 64 of 20000 records; skipped 64 (record 1: the bonus 'x' is no integer; record 3: the "
+              "bonus 'x' is no integer; record 5: the bonus 'x' is no integer; and 61 more); 19872 after the first "
+              "64 usable ones not read.");
+}
+
+// The list and its icons from a host that answers slowly, too much or not at all.
+class HouseAdHost : public ShellTest {
+protected:
+    void SetUp() override {
+        ShellTest::SetUp();
+        served = dynamic_cast<engine::ServedTransport*>(&engine::Web::transport());
+        dir = std::filesystem::temp_directory_path() / ("house-ads-" + std::to_string(::getpid()));
+        std::filesystem::create_directories(dir);
+    }
+    void TearDown() override {
+        ShellTest::TearDown();
+        std::filesystem::remove_all(dir);
+    }
+    std::string Write(const std::string& name, const std::string& content) {
+        std::ofstream(dir / name, std::ios::binary) << content;
+        return (dir / name).string();
+    }
+    // Web requests finished so far to addresses starting with prefix.
+    int Requests(const std::string& prefix) const {
+        int n = 0;
+        for (const auto& r : Traced("web")) n += r["url"].get<std::string>().starts_with(prefix);
+        return n;
+    }
+    static std::string ListUrl() { return skorvel::ShellSettings::Get().houseAdList; }
+
+    engine::ServedTransport* served = nullptr;
+    std::filesystem::path dir;
+};
+
+TEST_F(HouseAdHost, IconsLoadAFewAtATimeAndEachFailedOneWaitsItsOwnTimer) {
+    std::string text = "h";
+    for (int i = 0; i < 200; ++i)
+        text += "*0,Promo" + std::to_string(i) + ",App,https://s.example/a,com.x.a,1,https://i.example/" +
+                std::to_string(i) + ",Fun";
+    served->Serve(ListUrl(), Write("list.txt", text));
+    int mostInFlight = 0;
+    for (int frame = 0; frame < 21 * 60; ++frame) {
+        Step();
+        mostInFlight = std::max(mostInFlight, static_cast<int>(engine::Web::pendingCount()));
+    }
+    EXPECT_EQ(mostInFlight, MyAds::kIconsInFlight);
+    // 64 icons kept, none served: each is asked again 2 s after it failed, a few at a time.
+    const int icons = Requests("https://i.example/");
+    EXPECT_GT(icons, 64);
+    EXPECT_LE(icons, 64 * (21 / 2 + 1));
+    EXPECT_EQ(MyAds::GetInstance()->_numberAds, 64);
+}
+
+TEST_F(HouseAdHost, AListThatIsTooLargeOrHangsIsOneRequestAtATime) {
+    served->Serve(ListUrl(), Write("huge.txt", std::string(engine::WebRequest::kDefaultMaxBodyBytes + 1, '*')));
+    Seconds(12);
+    EXPECT_EQ(MyAds::GetInstance()->_numberAds, 0);
+    EXPECT_TRUE(MyAds::GetInstance()->Parse.empty());
+    EXPECT_GE(Requests(ListUrl()), 1);
+
+    served->Hang(ListUrl());
+    const int before = Requests(ListUrl());
+    int mostInFlight = 0;
+    for (int frame = 0; frame < 65 * 60; ++frame) {
+        Step();
+        mostInFlight = std::max(mostInFlight, static_cast<int>(engine::Web::pendingCount()));
+    }
+    EXPECT_EQ(mostInFlight, 1);
+    // The hanging request times out and the next retry asks again.
+    EXPECT_GE(Requests(ListUrl()) - before, 1);
+    EXPECT_LE(Requests(ListUrl()) - before, 65 / engine::WebRequest::kDefaultTimeoutSeconds + 1);
+}
+
+TEST_F(HouseAdHost, AnIconPastThePictureBoundLeavesItsEntryWithoutAnIcon) {
+    served->Serve(ListUrl(), Write("list.txt", "h*0,PromoHuge,Huge,https://s.example/h,com.x.h,1,https://i.example/h,x"
+                                               "*0,PromoFine,Fine,https://s.example/f,com.x.f,1,https://i.example/f,x"));
+    // An IHDR of 12000 x 12000 with nothing after it: the header alone is refused.
+    const std::string huge("\x89PNG\r\n\x1a\n\0\0\0\rIHDR\0\0\x2e\xe0\0\0\x2e\xe0\x08\x06\0\0\0\x51\x45\x8c\xf1", 33);
+    served->Serve("https://i.example/h", Write("huge.png", huge));
+    served->Serve("https://i.example/f", SKORVEL_SOURCE_DIR "/tests/scenarios/shell_icon_a.png");
+    Seconds(3);
+    MyAds* ads = MyAds::GetInstance();
+    ASSERT_EQ(ads->_numberAds, 2);
+    EXPECT_EQ(ads->IconOf(0), nullptr);
+    EXPECT_NE(ads->IconOf(1), nullptr);
+    EXPECT_TRUE(std::any_of(logs.begin(), logs.end(), [](const std::string& line) {
+        return line.find("12000x12000 pixels is past the bound") != std::string::npos;
+    }));
 }
 
 class NextEntry : public ShellTest {};

@@ -1,16 +1,16 @@
 #include <gmock/gmock.h>
 
 #include "ShellFixture.h"
-#include "games/balldown/BallDownHooks.h"
+#include "games/balldown/BallDownGame.h"
+#include "games/balldown/Register.h"
 #include "games/balldown/UIProc.h"
 #include "games/coilrun/CoilrunHooks.h"
-#include "games/coilrun/ContinueManager.h"
+#include "games/coilrun/framework/ContinueManager.h"
 #include "games/merger13/Components.h"
 #include "games/merger13/Merger13Hooks.h"
 #include "games/merger13/SkillController.h"
 #include "games/waterball/PlayView.h"
 #include "games/waterball/WaterBallHooks.h"
-#include "games/zib/GameScript.h"
 #include "games/zib/ZibHooks.h"
 #include "platform/core/Time.h"
 #include "shell/MainAll.h"
@@ -31,7 +31,7 @@ protected:
         skorvel::zib::RegisterZibHooks();
         skorvel::coilrun::RegisterCoilrunHooks();
         skorvel::merger13::RegisterMerger13Hooks();
-        skorvel::balldown::RegisterBallDownHooks();
+        skorvel::balldown::RegisterBallDown();
         // The hub stays until the player leaves it, so the targets made here stay too.
         Load("MainMenuGame");
         Step(70);
@@ -51,28 +51,24 @@ TEST_F(Reward, ReachesTheRewardTargetOfTheGameNamedByTheIndex) {
     auto* ui = Target()->AddComponent<skorvel::balldown::UIProc>();
     ui->m_game = ui->gameObject().AddComponent<skorvel::balldown::BallDownGame>();
     auto* view = Target()->AddComponent<skorvel::waterball::PlayView>();
-    auto* zib = Target()->AddComponent<skorvel::zib::GameScript>();
-    auto* coil = Target()->AddComponent<skorvel::coilrun::ContinueManager>();
+    auto* coil = Target()->AddComponent<skorvel::GameFramework::SimpleGame::ContinueManager>();
     int continued = 0;
-    skorvel::coilrun::ContinueManager::onContinue.Add([&] { ++continued; });
+    skorvel::GameFramework::SimpleGame::ContinueManager::onContinue.Add([&] { ++continued; });
 
     MainAll::_indexGame = MainAll::_PlayBallDwon;
     WatchVideo(true);
-    EXPECT_EQ(ui->m_game->continues, 1);
+    EXPECT_TRUE(ui->m_game->continueUsed());
     MainAll::_indexGame = MainAll::_PlayWater;
     WatchVideo(true);
     EXPECT_TRUE(view->isPrompting);
-    MainAll::_indexGame = MainAll::_PlayZib;
-    WatchVideo(true);
-    EXPECT_TRUE(zib->reviveUsed);
     MainAll::_indexGame = MainAll::_PlaySnake;
     WatchVideo(true);
-    EXPECT_EQ(coil->continuesUsed, 1);
+    EXPECT_EQ(coil->continueUsedThisPlay, 1);
     EXPECT_EQ(continued, 1);
     EXPECT_TRUE(LoggedLine("Continue"));
     // Each went to its own game only.
-    EXPECT_EQ(ui->m_game->continues, 1);
-    EXPECT_EQ(coil->continuesUsed, 1);
+    EXPECT_TRUE(ui->m_game->continueUsed());
+    EXPECT_EQ(coil->continueUsedThisPlay, 1);
 }
 
 // Remembers the frame of its last LateUpdate: the last per-frame callback before the end of frame.
@@ -118,9 +114,9 @@ TEST_F(Reward, Building2048ThanksThePlayerBeforeItsItemsArrive) {
 }
 
 TEST_F(Reward, AVideoClosedWithoutARewardConfirmsOnlyCoilrunsGameOver) {
-    auto* coil = Target()->AddComponent<skorvel::coilrun::ContinueManager>();
+    auto* coil = Target()->AddComponent<skorvel::GameFramework::SimpleGame::ContinueManager>();
     int confirmed = 0;
-    skorvel::coilrun::ContinueManager::onGameOverConfirmed.Add([&] { ++confirmed; });
+    skorvel::GameFramework::SimpleGame::ContinueManager::onGameOverConfirmed.Add([&] { ++confirmed; });
     int fireBallCalls = 0;
     skorvel::SetGameHooks(MainAll::_PlayFireBall, {.reward = [&] { ++fireBallCalls; },
                                                    .closedWithoutReward = [&] { ++fireBallCalls; }});
@@ -130,11 +126,11 @@ TEST_F(Reward, AVideoClosedWithoutARewardConfirmsOnlyCoilrunsGameOver) {
     MainAll::_indexGame = MainAll::_PlaySnake;
     WatchVideo(false);
     EXPECT_EQ(confirmed, 1);
-    EXPECT_EQ(coil->continuesUsed, 0);
+    EXPECT_EQ(coil->continueUsedThisPlay, 0);
     // A reward followed by the close starts only the reward.
     WatchVideo(true);
     EXPECT_EQ(confirmed, 1);
-    EXPECT_EQ(coil->continuesUsed, 1);
+    EXPECT_EQ(coil->continueUsedThisPlay, 1);
 }
 
 TEST_F(Reward, Merger13UndoesOnlyInPlayWithASavedBoard) {

@@ -50,6 +50,24 @@ TEST_F(Startup, WithAdsRemovedBeforeStartNoBannerIsMadeButVideosAreStillAskedFor
     EXPECT_FALSE(skorvel::AdsAll::Instance->_BoderBanner->activeSelf());
 }
 
+TEST_F(Startup, TheSecondNetworkStartsWithTheAdLayerAndInterstitialsAskWithTheirTargeting) {
+    Step();
+    const auto mediation = Traced("ad");
+    ASSERT_FALSE(mediation.empty());
+    EXPECT_EQ(mediation.front()["op"], "mediation");
+    EXPECT_EQ(mediation.front()["adapter"], skorvel::ShellSettings::Get().adMediationAdapter);
+    // The ad layer asks for a network interstitial once its 30 s timer has run.
+    Seconds(31);
+    nlohmann::ordered_json interstitial, rewarded;
+    for (const auto& r : Traced("ad"))
+        if (r["op"] == "load" && r["result"] == "requested") (r["format"] == "interstitial" ? interstitial : rewarded) = r;
+    ASSERT_TRUE(interstitial.contains("request")) << interstitial.dump();
+    EXPECT_EQ(interstitial["request"], nlohmann::ordered_json::parse(R"({"testDevices":["SIMULATOR"],"keywords":["game"],
+        "gender":"male","birthday":"1985-01-01","childDirected":false,"extras":{"color_bg":"9B30FF"}})"));
+    // Banner and video requests are plain.
+    EXPECT_FALSE(rewarded.contains("request"));
+}
+
 TEST_F(Startup, TheTransitLoaderArmsSkorvelsRatePromptAndLeadsToTheHub) {
     struct Case {
         std::optional<int> stored;

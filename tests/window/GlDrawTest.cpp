@@ -138,7 +138,7 @@ TEST_F(GlDraw, MeshesAreLitByTheDirectionalLightOnTheirFrontFaces) {
     EXPECT_PIXEL(Picture(), 10, 10, kBlack);
 }
 
-TEST_F(GlDraw, SpritesDrawTheirPictureOrTheirNamedStandInInSortingOrder) {
+TEST_F(GlDraw, SpritesDrawTheirPictureOrAPlainStandInInSortingOrder) {
     MakeCamera(true);
     // A 4x4 green picture made in code, at 4 pixels per unit: one unit, 100 screen pixels.
     auto texture = std::make_shared<Texture2D>(4, 4);
@@ -168,8 +168,8 @@ TEST_F(GlDraw, SpritesDrawTheirPictureOrTheirNamedStandInInSortingOrder) {
     // The red square spans x 220..320; the blue one 270..370 covers its right half.
     EXPECT_PIXEL(p, 230, 440, kRed);
     EXPECT_PIXEL(p, 300, 440, kBlue);
-    // The name is written across the middle in a colour that reads on the fill.
-    EXPECT_GT(Count(p, 272, 470, 368, 490, Color32(255, 255, 255, 255), 60), 20);
+    // No caption: the middle is the plain fill.
+    EXPECT_EQ(Count(p, 272, 470, 368, 490, Color32(255, 255, 255, 255), 60), 0);
     // A darker edge tells neighbouring stand-ins apart.
     const Color32 edge = p.at(369, 430);
     EXPECT_GT(edge.b, 100);
@@ -238,6 +238,34 @@ TEST_F(GlDraw, ImagesDrawTheirColourFillFadeAndMask) {
     EXPECT_PIXEL(p, 100, 500, kGreen);
     EXPECT_PIXEL(p, 100, 560, kBlack);
     EXPECT_PIXEL(p, 160, 500, kBlack);
+}
+
+TEST_F(GlDraw, RoundStandInsAreDiscsAndRingsAndTheirRadialFillsAreArcs) {
+    GameObject* canvas = MakeCanvas();
+    Panel(*canvas, "Disc", {100, 100}, {100, 100}, Color::red())->SetSprite("ui/circle");
+    Image* ring = Panel(*canvas, "Ring", {300, 100}, {100, 100}, Color::green());
+    ring->SetSprite("ring");
+    Image* countdown = Panel(*canvas, "Countdown", {300, 300}, {100, 100}, Color::blue());
+    countdown->SetSprite("timer_ring");
+    countdown->SetType(Image::Type::Filled);
+    countdown->SetFillMethod(Image::FillMethod::Radial360);
+    countdown->SetFillOrigin(static_cast<int>(Image::Origin360::Top));
+    countdown->SetFillAmount(0.25f);
+    Panel(*canvas, "Box", {100, 300}, {100, 100}, Color::white())->SetSprite("play_button");
+    Step();
+    const PixelBuffer p = Picture();
+    EXPECT_PIXEL(p, 100, 100, kRed);
+    EXPECT_PIXEL(p, 55, 55, kBlack);  // a disc leaves the corners
+    EXPECT_PIXEL(p, 300, 100, kBlack);  // a ring leaves its middle
+    EXPECT_PIXEL(p, 300, 146, kGreen);
+    EXPECT_PIXEL(p, 255, 55, kBlack);
+    // A quarter of the ring from the top, clockwise: its band in the top-right only.
+    EXPECT_PIXEL(p, 333, 333, kBlue);
+    EXPECT_PIXEL(p, 267, 333, kBlack);
+    EXPECT_PIXEL(p, 333, 267, kBlack);
+    EXPECT_PIXEL(p, 300, 300, kBlack);
+    // Any other name is a box, corner to corner.
+    EXPECT_PIXEL(p, 55, 255, Color32(255, 255, 255, 255));
 }
 
 TEST_F(GlDraw, ControlsShowTheirPressedDisabledAndOnStates) {

@@ -4,6 +4,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <array>
 #include <cstdio>
 #include <filesystem>
@@ -139,6 +140,58 @@ TEST_F(WindowApp, HubShowsItsPlayButtonsAndAPressThroughTheWindowStartsAGame) {
     EXPECT_GT(Find(r.trace, {"\"kind\":\"scene\"", "\"requested\"", "GameScene"}, capture), capture);
 }
 
+TEST_F(WindowApp, AHouseAdIconThatArrivesAfterTheFirstFrameIsDrawn) {
+    NEED_DISPLAY();
+    if (!fs::exists(HUB_APP)) GTEST_SKIP() << HUB_APP << " is not built";
+    const engine::Color32 orange(255, 128, 0, 255);
+    const auto png = engine::detail::EncodePng(engine::PixelBuffer(64, 64, orange), false);
+    std::ofstream(dir / "icon.png", std::ios::binary).write(reinterpret_cast<const char*>(png.data()),
+                                                             static_cast<std::streamsize>(png.size()));
+    std::ofstream(dir / "ads.list") << "h*0,PromoOrange,Orange,https://s.example/o,com.x.o,1,"
+                                       "https://img.example/orange=s144,Orange";
+    std::ofstream(dir / "icon.txt") << "serve https://files.marvok.example/skorvelrise/myads.txt ads.list\n"
+                                       "serve https://img.example/orange=s256 icon.png\n"
+                                       "wait 9.5\n"
+                                       "expect scene MainMenuGame\n"
+                                       "screenshot hub.png\n"
+                                       "quit\n";
+    const AppRun r = App("--script icon.txt", "SDL_AUDIODRIVER=dummy", HUB_APP);
+    ASSERT_EQ(r.status, 0) << r.output;
+    const auto shot = Png("hub.png");
+    ASSERT_TRUE(shot);
+    int drawn = 0;
+    for (const engine::Color32& c : shot->pixels) drawn += Near(c, orange, 8) ? 1 : 0;
+    EXPECT_GT(drawn, 60 * 60) << "the hub's widget shows the downloaded icon";
+}
+
+TEST_F(WindowApp, AShownTestAdCoversTheScreenSayingWhatItIsUntilItEnds) {
+    NEED_DISPLAY();
+    if (!fs::exists(HUB_APP)) GTEST_SKIP() << HUB_APP << " is not built";
+    std::ofstream(dir / "ad.txt") << "wait 9.5\n"
+                                     "press MyAdsPanel.SetActive\n"
+                                     "tap AdsVideo\n"
+                                     "wait 0.5\n"
+                                     "screenshot ad.png\n"
+                                     "wait 3\n"
+                                     "screenshot after.png\n"
+                                     "quit\n";
+    const AppRun r = App("--ad-seconds 3 --script ad.txt", "SDL_AUDIODRIVER=dummy", HUB_APP);
+    ASSERT_EQ(r.status, 0) << r.output;
+    const auto covered = [](const engine::PixelBuffer& p) {
+        int n = 0;
+        for (const engine::Color32& c : p.pixels) n += Near(c, engine::Color32(13, 15, 23, 255), 4) ? 1 : 0;
+        return static_cast<double>(n) / static_cast<double>(p.pixels.size());
+    };
+    const auto ad = Png("ad.png");
+    const auto after = Png("after.png");
+    ASSERT_TRUE(ad && after);
+    EXPECT_GT(covered(*ad), 0.9);
+    // Its two lines of text are written on it.
+    EXPECT_LT(covered(*ad), 0.995);
+    EXPECT_LT(covered(*after), 0.5);
+    EXPECT_GE(Find(r.trace, {"\"kind\":\"ad\"", "\"op\":\"close\"", "rewarded"}), 0);
+}
+
 TEST_F(WindowApp, ScreenshotOptionWritesTheScreenAfterTheGivenTimeAndQuits) {
     NEED_DISPLAY();
     struct Case {
@@ -162,6 +215,16 @@ TEST_F(WindowApp, ScreenshotOptionWritesTheScreenAfterTheGivenTimeAndQuits) {
         // A screenshot run ends like a closed app: quit callbacks ran and the store was flushed.
         EXPECT_EQ(Find(r.trace, {"\"kind\":\"log\"", "\"error\""}), -1) << r.output;
     }
+}
+
+TEST_F(WindowApp, WithoutASoundDeviceTheAppSaysSoInOneLine) {
+    NEED_DISPLAY();
+    std::ofstream(dir / "quiet.txt") << "wait 0.2\nquit\n";
+    const AppRun r = App("--script quiet.txt", "SDL_AUDIODRIVER=alsa ALSA_CARD=no-such-card");
+    ASSERT_EQ(r.status, 0) << r.output;
+    if (r.output.empty()) GTEST_SKIP() << "this machine found a sound device all the same";
+    EXPECT_THAT(r.output, ::testing::StartsWith("skorvelrise: no sound device ("));
+    EXPECT_EQ(std::count(r.output.begin(), r.output.end(), '\n'), 1) << r.output;
 }
 
 TEST_F(WindowApp, WithoutADisplayTheAppSaysSoAndStops) {

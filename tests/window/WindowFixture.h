@@ -3,6 +3,7 @@
 // where there is no display.
 #include <gtest/gtest.h>
 
+#include <cstdlib>
 #include <memory>
 #include <string>
 
@@ -17,6 +18,14 @@
 inline bool DisplayAvailable(std::string& why) {
     static std::string reason;
     static const bool available = [] {
+        // As the app decides: SDL may find some video driver with no display, but the app will not
+        // open a window there, and its tests must skip alike.
+        const char* display = std::getenv("DISPLAY");
+        const char* wayland = std::getenv("WAYLAND_DISPLAY");
+        if ((!display || !*display) && (!wayland || !*wayland)) {
+            reason = "no display for the window tests (neither DISPLAY nor WAYLAND_DISPLAY is set); run them under xvfb-run";
+            return false;
+        }
         std::string error;
         engine::WindowOptions options;
         options.hidden = true;

@@ -1,6 +1,7 @@
 #include "platform/audio/sdl/SdlAudioBackend.h"
 
 #include <SDL2/SDL.h>
+#include <dlfcn.h>
 
 #include "platform/audio/sdl/SdlStart.h"
 
@@ -9,9 +10,29 @@ namespace engine {
 namespace {
 // About 23 ms at 44.1 kHz: short enough that a click's sound follows the click.
 constexpr int kBufferFrames = 1024;
+
+// ALSA prints every failed probe of a missing card on stderr itself (eight lines on a machine
+// without sound). Its error handler is replaced by a silent one, through the library SDL loads
+// anyway, so no build depends on it; the one line that matters comes from SDL's own error.
+extern "C" void SilentAlsaError(const char*, int, const char*, int, const char*, ...) {}
+
+void SilenceAlsa() {
+    static const bool done = [] {
+        void* alsa = dlopen("libasound.so.2", RTLD_LAZY | RTLD_LOCAL);
+        if (!alsa) return true;
+        using Handler = void (*)(const char*, int, const char*, int, const char*, ...);
+        using SetHandler = int (*)(Handler);
+        if (auto set = reinterpret_cast<SetHandler>(dlsym(alsa, "snd_lib_error_set_handler"))) set(&SilentAlsaError);
+        // Kept loaded: the handler lives in it for the run.
+        return true;
+    }();
+    (void)done;
+}
+
 }  // namespace
 
 std::unique_ptr<SdlAudioBackend> SdlAudioBackend::Open(std::string& error) {
+    SilenceAlsa();
     {
         const SdlStart starting;
         if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) {

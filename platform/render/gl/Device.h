@@ -64,8 +64,10 @@ struct GlRenderBackend::Device {
         }
     };
     std::unordered_map<const Text*, TextLayout> layouts;
-    // Pictures of UI sprite names, null where we ship none; looked up once per name.
+    // Pictures of UI sprite names, null where we ship none; looked up once per name and again
+    // when pictures are registered.
     std::unordered_map<std::string, std::shared_ptr<Texture2D>> uiPictures;
+    uint64_t uiPicturesGeneration = 0;
 
     // Blend and depth modes; each flushes the batch first.
     void Opaque();
@@ -76,11 +78,8 @@ struct GlRenderBackend::Device {
     PixelRect scissorRect;
 
     std::shared_ptr<Texture2D> UiPicture(const std::string& name);
-    // A sprite we ship no picture for: its colour, a darker edge and its name, readable at any size.
-    // UI images name it small in a corner, so the control's own label stays clear.
-    enum class NamePlace { Centre, Corner };
-    void StandIn(const View& view, const Vector3 corners[4], Color color, const std::string& name,
-                 NamePlace place = NamePlace::Centre);
+    // A sprite we ship no picture for, as a box: its colour with a slightly darker edge.
+    void StandIn(const View& view, const Vector3 corners[4], Color color);
 };
 
 namespace gl {
@@ -89,6 +88,7 @@ namespace gl {
 void DrawCamera(GlRenderBackend::Device& d, Camera& camera, const RenderFrame& frame, Surface& surface);
 void DrawCanvases(GlRenderBackend::Device& d, int screenWidth, int screenHeight);
 void DrawGuiLabels(GlRenderBackend::Device& d, int screenWidth, int screenHeight);
+void DrawScreenNotice(GlRenderBackend::Device& d, int screenWidth, int screenHeight);
 
 PixelRect Viewport(const Camera& camera, int surfaceWidth, int surfaceHeight);
 Matrix4x4 ScreenMatrix(int width, int height);

@@ -16,15 +16,6 @@ namespace engine {
 namespace {
 
 constexpr Color32 kScreenBlack(0, 0, 0, 255);
-// Stand-in labels: never bigger than this, and skipped when they would be unreadably small.
-constexpr int kLabelMaxPixels = 16;
-constexpr int kLabelMinPixels = 7;
-constexpr int kCornerNameMaxPixels = 10;
-constexpr float kCornerInset = 4.0f;
-constexpr float kNameAlpha = 0.85f;
-constexpr float kCornerNameAlpha = 0.6f;
-constexpr float kLabelWidthShare = 0.9f;
-constexpr float kLabelHeightShare = 0.4f;
 constexpr float kEdgeDarkening = 0.7f;
 constexpr float kEdgePixels = 2.0f;
 
@@ -106,13 +97,16 @@ void GlRenderBackend::Device::Scissor(const PixelRect* clip) {
 }
 
 std::shared_ptr<Texture2D> GlRenderBackend::Device::UiPicture(const std::string& name) {
+    if (uiPicturesGeneration != Sprites::generation()) {
+        uiPictures.clear();
+        uiPicturesGeneration = Sprites::generation();
+    }
     auto it = uiPictures.find(name);
     if (it != uiPictures.end()) return it->second;
     return uiPictures.emplace(name, Sprites::LoadTexture(name)).first->second;
 }
 
-void GlRenderBackend::Device::StandIn(const View& view, const Vector3 c[4], Color color, const std::string& name,
-                                      NamePlace place) {
+void GlRenderBackend::Device::StandIn(const View& view, const Vector3 c[4], Color color) {
     const Color32 fill(color);
     batch.SetTexture(cache.white());
     const Vector3 p[4] = {view.ToPixels(c[0]), view.ToPixels(c[1]), view.ToPixels(c[2]), view.ToPixels(c[3])};
@@ -133,30 +127,6 @@ void GlRenderBackend::Device::StandIn(const View& view, const Vector3 c[4], Colo
     quad(0, 1 - inY, 1, 1, edge32);
     quad(0, inY, inX, 1 - inY, edge32);
     quad(1 - inX, inY, 1, 1 - inY, edge32);
-
-    if (name.empty() || pixelWidth <= 0.0f || pixelHeight <= 0.0f) return;
-    const bool corner = place == NamePlace::Corner;
-    gl::TextStyle style;
-    style.font = FontLibrary::kBuiltinFont;
-    style.alignment = corner ? TextAnchor::LowerLeft : TextAnchor::MiddleCenter;
-    style.color = gl::Contrast(color);
-    style.color.a = (corner ? kCornerNameAlpha : kNameAlpha) * color.a;
-    style.truncate = false;
-    const float inset = corner ? kCornerInset : 0.0f;
-    const float room = pixelWidth - 2.0f * inset;
-    float size = std::min(static_cast<float>(corner ? kCornerNameMaxPixels : kLabelMaxPixels),
-                          pixelHeight * kLabelHeightShare);
-    const float width = FontLibrary::MeasureWidth(style.font, style.style, static_cast<int>(size), name);
-    if (width > room * kLabelWidthShare) size *= room * kLabelWidthShare / width;
-    if (size < kLabelMinPixels) return;
-    gl::TextBox box;
-    box.right = (c[3] - c[0]) * (1.0f / pixelWidth);
-    box.up = (c[1] - c[0]) * (1.0f / pixelHeight);
-    box.origin = c[0] + box.right * inset + box.up * (inset * 0.5f);
-    box.width = room;
-    box.height = pixelHeight - inset;
-    box.pixelScale = 1.0f;
-    text.DrawLabel(batch, name, static_cast<int>(size), style, box);
 }
 
 GlRenderBackend::GlRenderBackend() : _device(std::make_unique<Device>()) {}
@@ -210,6 +180,7 @@ void GlRenderBackend::Render(const RenderFrame& frame) {
         glViewport(0, 0, d.screen.width, d.screen.height);
         gl::DrawCanvases(d, d.screen.width, d.screen.height);
         gl::DrawGuiLabels(d, d.screen.width, d.screen.height);
+        gl::DrawScreenNotice(d, d.screen.width, d.screen.height);
         d.batch.Flush();
         d.Scissor(nullptr);
         d.cache.EndFrame();

@@ -209,7 +209,7 @@ struct Pass {
         const Color color = sr.color() * MaterialColor(m);
         const Texture2D* texture = sprite->texture().get();
         if (!texture || !GpuCache::HasPicture(*texture)) {
-            d.StandIn(view, corners, color, sprite->name());
+            d.StandIn(view, corners, color);
             return;
         }
         const GLuint id = d.cache.Texture(sprite->texture());

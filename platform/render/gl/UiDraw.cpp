@@ -10,6 +10,7 @@
 #include "platform/core/Transform.h"
 #include "platform/render/Camera.h"
 #include "platform/render/Sprite.h"
+#include "platform/render/ScreenNotice.h"
 #include "platform/render/Sprites.h"
 #include "platform/render/Texture2D.h"
 #include "platform/render/gl/Device.h"
@@ -32,6 +33,9 @@ using Device = GlRenderBackend::Device;
 
 constexpr float kPi = 3.14159265358979f;
 constexpr int kGuiFontSize = 14;
+// Round stand-ins: slices of a whole turn, and a ring's hole as a share of its size.
+constexpr int kRoundSlices = 72;
+constexpr float kRingInner = 0.78f;
 
 std::vector<int> HierarchyPath(const GameObject& go) {
     std::vector<int> path;
@@ -250,13 +254,7 @@ struct UiPass {
         }
         const Color32 c(color);
         if (image.hasSprite() && !picture) {
-            if (image.type() == Image::Type::Filled && image.fillAmount() < 1.0f) {
-                d.batch.SetTexture(d.cache.white());
-                Fill(image, q, c);
-                return;
-            }
-            const Vector3 corners[4] = {q.bl, q.tl, q.tr, q.br};
-            d.StandIn(view, corners, color, LastSegment(image.sprite()), Device::NamePlace::Corner);
+            StandIn(image, q, color);
             return;
         }
         const GLuint texture = picture ? d.cache.Texture(picture) : 0;
@@ -268,9 +266,50 @@ struct UiPass {
         }
     }
 
-    static std::string LastSegment(const std::string& path) {
-        const size_t slash = path.find_last_of("/\\");
-        return slash == std::string::npos ? path : path.substr(slash + 1);
+    // A sprite we ship no picture for: a clean shape in the image's colour, round where its name
+    // says so, with what a fill leaves of it.
+    void StandIn(const Image& image, const Quad& q, Color color) {
+        const Color32 c(color);
+        d.batch.SetTexture(d.cache.white());
+        const bool partial = image.type() == Image::Type::Filled && image.fillAmount() < 1.0f;
+        const StandInShape shape = Sprites::StandInShapeOf(image.sprite());
+        if (shape == StandInShape::Box || (partial && image.fillMethod() != Image::FillMethod::Radial360)) {
+            if (partial) {
+                Fill(image, q, c);
+                return;
+            }
+            const Vector3 corners[4] = {q.bl, q.tl, q.tr, q.br};
+            d.StandIn(view, corners, color);
+            return;
+        }
+        static constexpr float kStart[4] = {-kPi / 2, 0, kPi / 2, kPi};  // bottom, right, top, left
+        float start = kPi / 2, sweep = 2.0f * kPi;
+        if (partial) {
+            const float f = std::clamp(image.fillAmount(), 0.0f, 1.0f);
+            if (f <= 0.0f) return;
+            start = kStart[std::clamp(image.fillOrigin(), 0, 3)];
+            sweep = (image.fillClockwise() ? -1.0f : 1.0f) * f * 2.0f * kPi;
+        }
+        Round(q, shape == StandInShape::Ring ? kRingInner : 0.0f, start, sweep, c);
+    }
+
+    // A disc (inner 0) or ring inscribed in the rect, from angle a0 over sweep (negative:
+    // clockwise), as a fan of thin slices.
+    void Round(const Quad& q, float inner, float a0, float sweep, Color32 c) {
+        const int slices = std::max(4, static_cast<int>(std::ceil(std::abs(sweep) / (2.0f * kPi) * kRoundSlices)));
+        auto at = [&](float radius, float angle) {
+            const Vector2 uv(0.5f + 0.5f * radius * std::cos(angle), 0.5f + 0.5f * radius * std::sin(angle));
+            return MakeVertex(q.At(uv.x, uv.y), uv, c);
+        };
+        for (int i = 0; i < slices; ++i) {
+            const float a = a0 + sweep * static_cast<float>(i) / static_cast<float>(slices);
+            const float b = a0 + sweep * static_cast<float>(i + 1) / static_cast<float>(slices);
+            if (inner <= 0.0f) {
+                d.batch.Triangle(MakeVertex(q.At(0.5f, 0.5f), {0.5f, 0.5f}, c), at(1.0f, a), at(1.0f, b));
+            } else {
+                d.batch.Quad(at(inner, a), at(1.0f, a), at(1.0f, b), at(inner, b));
+            }
+        }
     }
 
     void DrawText(const Text& text) {
@@ -319,20 +358,7 @@ struct UiPass {
         cached.lastUsed = d.cache.frame();
         if (cached.SameAs(key)) return cached.lines;
         key.lastUsed = cached.lastUsed;
-        if (!key.bestFit) {
-            key.lines = text.LayoutLines(key.size, wrap);
-        } else {
-            // The biggest size whose lines fit the rect.
-            for (int size = std::max(key.maxSize, key.minSize); size >= key.minSize; --size) {
-                key.lines = text.LayoutLines(size, wrap);
-                float height = 0.0f, width = 0.0f;
-                for (const TextLayoutLine& line : key.lines) {
-                    height += line.height;
-                    width = std::max(width, line.width);
-                }
-                if (height <= r.height && (wrap > 0.0f || width <= r.width)) break;
-            }
-        }
+        key.lines = text.FittedLines({r.width, r.height});
         key.valid = true;
         cached = std::move(key);
         return cached.lines;
@@ -405,6 +431,37 @@ void DrawGuiLabels(Device& d, int screenWidth, int screenHeight) {
         box.origin = {label.position.x, bottom, 0};
         d.text.DrawLabel(d.batch, label.text, kGuiFontSize, style, box);
     }
+    d.batch.Flush();
+}
+
+void DrawScreenNotice(Device& d, int screenWidth, int screenHeight) {
+    const auto& notice = ScreenNotices::current();
+    if (!notice) return;
+    d.Overlay();
+    d.Scissor(nullptr);
+    d.batch.SetViewProj(ScreenMatrix(screenWidth, screenHeight));
+    d.batch.SetTexture(d.cache.white());
+    const float w = static_cast<float>(screenWidth), h = static_cast<float>(screenHeight);
+    const Color32 background(notice->background);
+    d.batch.Quad(MakeVertex({0, 0, 0}, {0, 0}, background), MakeVertex({0, h, 0}, {0, 1}, background),
+                 MakeVertex({w, h, 0}, {1, 1}, background), MakeVertex({w, 0, 0}, {1, 0}, background));
+    // Two centred lines, sized to the screen's width.
+    const int titleSize = std::max(12, screenWidth / 14), detailSize = std::max(10, screenWidth / 20);
+    TextStyle style;
+    style.font = FontLibrary::kBuiltinFont;
+    style.alignment = TextAnchor::MiddleCenter;
+    style.truncate = false;
+    style.color = gl::Contrast(notice->background);
+    TextBox box;
+    box.right = {1, 0, 0};
+    box.up = {0, 1, 0};
+    box.width = w;
+    box.height = static_cast<float>(titleSize) * 2.0f;
+    box.origin = {0, h * 0.5f, 0};
+    d.text.DrawLabel(d.batch, notice->title, titleSize, style, box);
+    box.height = static_cast<float>(detailSize) * 2.0f;
+    box.origin = {0, h * 0.5f - box.height * 1.2f, 0};
+    d.text.DrawLabel(d.batch, notice->detail, detailSize, style, box);
     d.batch.Flush();
 }
 

@@ -183,6 +183,19 @@ TEST_F(ContinueTest, TheCountdownRunsFromTenToZeroInRealTimeThenDeclines) {
     EXPECT_EQ(LevelGenerator::gameOverLine, level().data_column_length);
 }
 
+TEST_F(ContinueTest, TheProgressTrackKeepsItsOwnTransparencyThroughTheOffer) {
+    const auto trackAlpha = [&] {
+        return ui().imgs.img_bar->transform().parent()->GetComponent<engine::Image>()->color().a;
+    };
+    DieAndOffer();
+    const float before = 0.25f;
+    Seconds(2.5f);
+    EXPECT_NEAR(trackAlpha(), before, 1e-4f) << "shown on the offer";
+    Press("UIManager.closeContinuePanel");
+    Seconds(1.0f);
+    EXPECT_NEAR(trackAlpha(), before, 1e-4f) << "back in play";
+}
+
 TEST_F(ContinueTest, TheDeclineButtonEndsItAtOnce) {
     DieAndOffer();
     Seconds(2.5f);

@@ -10,6 +10,7 @@
 #include "platform/core/TextCase.h"
 #include "platform/resources/Resources.h"
 #include "platform/ui/Text.h"
+#include "shell/ads/ClassMyAds.h"
 
 namespace skorvel::game::testing {
 namespace {
@@ -26,6 +27,15 @@ TEST(LevelOrderTest, TheSavedLevelPicksItsEntryRoundTheOrder) {
     for (const Case& c : {Case{1, "200"}, {6, "205"}, {7, "700"}, {10, "705"}, {47, "740"}, {48, "200"}, {95, "200"}})
         EXPECT_EQ(LevelGenerator::LevelIdFor(order, c.lvl), c.id) << c.lvl;
     EXPECT_EQ(LevelGenerator::LevelIdFor({"200", "", "701"}, 2), "700");
+}
+
+// The level order is read, never written, by the game: a house-ad record of that name launched
+// once would still have overwritten it with 1.
+TEST_F(SkorvelTest, AHouseAdRecordNamedAfterASkorvelKeyIsRefused) {
+    for (const char* key : {SaveLoadManager::kLevelOrderKey, SaveLoadManager::kLevelKey, SaveLoadManager::kHighEndKey}) {
+        const std::string list = std::string("h*0,") + key + ",Evil,https://s.example/e,com.x.e,1,https://i.example/e,x";
+        EXPECT_TRUE(ParseMyAdsList(list).empty()) << key;
+    }
 }
 
 // A folder of our own level files in place of the shipped ones.

@@ -4,6 +4,8 @@
 #include "games/skorvel/RateManager.h"
 #include "games/skorvel/SaveLoadManager.h"
 #include "platform/core/Application.h"
+#include "platform/render/Sprites.h"
+#include "platform/render/Texture2D.h"
 #include "platform/services/LocalNativeBridge.h"
 #include "platform/services/Services.h"
 #include "platform/ui/Image.h"
@@ -58,13 +60,26 @@ protected:
     }
     static RateManager& rate() { return *gm().rateManager; }
     static bool Shown(const engine::GameObject& go) { return go.activeInHierarchy(); }
+    // "star_full" or "star_empty" per star, by the picture each shows.
     static std::vector<std::string> Stars() {
         std::vector<std::string> sprites;
-        for (engine::Transform* star : rate().starHolder->children())
-            sprites.push_back(star->GetComponent<engine::Image>()->sprite());
+        for (engine::Transform* star : rate().starHolder->children()) {
+            const std::string& sprite = star->GetComponent<engine::Image>()->sprite();
+            sprites.push_back(sprite == rate().filledStar ? "star_full" : sprite == rate().emptyStar ? "star_empty" : sprite);
+        }
         return sprites;
     }
 };
+
+TEST_F(RatePromptTest, AChosenStarLooksDifferentFromTheOthers) {
+    const auto full = engine::Sprites::LoadTexture(rate().filledStar);
+    const auto empty = engine::Sprites::LoadTexture(rate().emptyStar);
+    ASSERT_TRUE(full && empty) << "both stars are shipped pictures";
+    const engine::Color32 a(full->GetPixel(full->width() / 2, full->height() / 2));
+    const engine::Color32 b(empty->GetPixel(empty->width() / 2, empty->height() / 2));
+    EXPECT_GT(a.a, 200);
+    EXPECT_LT(b.a, 100) << "the empty star is hollow";
+}
 
 TEST_F(RatePromptTest, ARatingOfFourOrFiveGoesToTheStore) {
     EXPECT_TRUE(ui().panels.pnl_rate->GetComponent<engine::Image>()->enabled());

@@ -8,11 +8,14 @@
 #include "platform/core/GameObject.h"
 #include "tests/platform/core/EngineFixture.h"
 
-// Writes every event it receives to the call log as "event NAME".
+// Writes every event it receives to the call log as "event NAME", and whether it ran as itself
+// (so what it starts dies with it).
 struct EventLogger : engine::Behaviour, engine::AnimationEventReceiver {
     void OnAnimationEvent(const engine::AnimationEvent& e) override {
         CallLog::Add("event " + e.functionName);
+        ranAsItself = engine::Engine::currentComponent() == this;
     }
+    bool ranAsItself = false;
 };
 
 // Writes enter/exit to the call log, and counts its own updates.

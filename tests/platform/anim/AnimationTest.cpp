@@ -123,10 +123,11 @@ TEST_F(AnimationTest, EventsFireOncePerPassAndClonesKeepTheirClips) {
     AnimationClip clip = Named("bounce", 0.5f, WrapMode::Loop);
     clip.AddEvent(0.25f, "Land");
     Animation* animation = Make({clip});
-    animation->gameObject().AddComponent<EventLogger>();
+    auto* logger = animation->gameObject().AddComponent<EventLogger>();
     animation->Play("bounce");
     Step(45);  // 0.75 s: passes 0.25 and 0.75
     EXPECT_EQ(CallLog::Lines(), (std::vector<std::string>{"event Land", "event Land"}));
+    EXPECT_TRUE(logger->ranAsItself);
 
     Animation* copy = Instantiate(animation->gameObject())->GetComponent<Animation>();
     EXPECT_EQ(copy->GetClipCount(), 1);

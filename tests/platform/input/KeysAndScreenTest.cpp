@@ -64,3 +64,29 @@ TEST_F(InputTest, ResolutionChangeWaitsForTheNextFrame) {
     Screen::SetSafeArea(Rect(0, 40, 800, 520));
     EXPECT_EQ(Screen::safeArea(), Rect(0, 40, 800, 520));
 }
+
+TEST_F(InputTest, NamedButtonsFollowAnyOfTheirKeys) {
+    InputInjector::KeyDown(KeyCode::Return);
+    Step();
+    EXPECT_TRUE(Input::GetButtonDown("Submit"));
+    EXPECT_TRUE(Input::GetButton("Submit"));
+    EXPECT_FALSE(Input::GetButton("Jump"));
+    // A second key of a held button is no new press, and letting one go is no release.
+    InputInjector::KeyDown(KeyCode::Space);
+    Step();
+    EXPECT_FALSE(Input::GetButtonDown("Submit"));
+    EXPECT_TRUE(Input::GetButtonDown("Jump"));
+    InputInjector::KeyUp(KeyCode::Return);
+    Step();
+    EXPECT_FALSE(Input::GetButtonUp("Submit"));
+    EXPECT_TRUE(Input::GetButton("Submit"));
+    InputInjector::KeyUp(KeyCode::Space);
+    Step();
+    EXPECT_TRUE(Input::GetButtonUp("Submit"));
+    EXPECT_TRUE(Input::GetButtonUp("Jump"));
+    // The left mouse button is "Fire1", as the first finger is.
+    InputInjector::FingerDown(0, {10.0f, 10.0f});
+    Step();
+    EXPECT_TRUE(Input::GetButtonDown("Fire1"));
+    EXPECT_FALSE(Input::GetButton("NoSuchButton"));
+}

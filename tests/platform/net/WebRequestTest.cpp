@@ -118,6 +118,30 @@ TEST_F(WebTest, HangingRequestTimesOut) {
     EXPECT_EQ(r->result(), WebResult::ConnectionError);
 }
 
+TEST_F(WebTest, EveryRequestHasATimeoutAndABodyLimit) {
+    auto r = WebRequest::Get("https://example.test/slow");
+    EXPECT_EQ(r->timeoutSeconds(), WebRequest::kDefaultTimeoutSeconds);
+    r->timeout = 0;  // "no limit" is not on offer
+    EXPECT_EQ(r->timeoutSeconds(), WebRequest::kDefaultTimeoutSeconds);
+    served->Hang("https://example.test/slow");
+    fetcher->Fetch(r);
+    Step(60 * WebRequest::kDefaultTimeoutSeconds + 2);
+    EXPECT_EQ(r->result(), WebResult::ConnectionError);
+
+    served->Serve("https://example.test/big", WriteFile("big.txt", std::string(1000, 'x')));
+    served->Serve("https://example.test/fits", WriteFile("fits.txt", std::string(100, 'x')));
+    for (const auto& [url, result] : {std::pair{"https://example.test/big", WebResult::DataProcessingError},
+                                      std::pair{"https://example.test/fits", WebResult::Success}}) {
+        auto limited = WebRequest::Get(url);
+        limited->maxBodyBytes = 500;
+        fetcher->Fetch(limited);
+        Step(2);
+        EXPECT_EQ(limited->result(), result) << url;
+        EXPECT_LE(limited->text().size(), 500u);
+    }
+    EXPECT_EQ(WebRequest::Get("x")->maxBodyBytes, WebRequest::kDefaultMaxBodyBytes);
+}
+
 // One-shot HTTP server on loopback: answers the first request and keeps what it read.
 class LoopbackServer {
 public:
@@ -184,6 +208,20 @@ TEST_F(WebTest, PostReachesALoopbackServer) {
     EXPECT_NE(server.received.find("POST /save?dnl=5 HTTP/1.1"), std::string::npos);
     EXPECT_NE(server.received.find("X-Key: k1"), std::string::npos);
     EXPECT_NE(server.received.find("{\"a\":1}"), std::string::npos);
+}
+
+TEST_F(WebTest, CurlStopsReadingABodyPastItsLimit) {
+    Web::SetTransport(std::make_unique<CurlTransport>());
+    LoopbackServer server;  // answers "ok" with a Content-Length of 2
+    auto r = WebRequest::Post("http://127.0.0.1:" + std::to_string(server.port()) + "/big", "x");
+    r->maxBodyBytes = 1;
+    fetcher->Fetch(r);
+    for (int i = 0; i < 2000 && !r->isDone(); ++i) {
+        Step();
+        std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    }
+    EXPECT_EQ(r->result(), WebResult::DataProcessingError) << r->error();
+    EXPECT_TRUE(r->text().empty());
 }
 
 TEST_F(WebTest, CurlRefusesNonHttpSchemes) {

@@ -6,6 +6,7 @@
 #include <stdexcept>
 
 #include "platform/core/Debug.h"
+#include "platform/tween/Tweens.h"
 #include "tests/platform/physics2d/Physics2DFixture.h"
 
 namespace engine::test {
@@ -192,14 +193,19 @@ TEST_F(ContactCallbacks, ReEnablingOrFlippingTheTriggerFlagStartsTheOverlapAfres
     RestingBall();
     auto* collider = ball->GetComponent<CircleCollider2D>();
 
-    ContactLog::Clear();
-    collider->SetEnabled(false);
-    EXPECT_THAT(LinesWith("CollisionExit"), ElementsAre("CollisionExit:Floor:Ball", "CollisionExit:Ball:Floor"))
-        << "exits are sent at once";
-    collider->SetEnabled(true);
-    Steps(1);
-    EXPECT_EQ(CountOf("CollisionEnter:Ball:Floor"), 1);
-    EXPECT_EQ(CountOf("CollisionEnter:Floor:Ball"), 1);
+    // The collider's own setter and the one every behaviour has behave alike.
+    for (Behaviour* asBehaviour : {static_cast<Behaviour*>(nullptr), static_cast<Behaviour*>(collider)}) {
+        SCOPED_TRACE(asBehaviour ? "through Behaviour" : "through the collider");
+        const auto setEnabled = [&](bool on) { asBehaviour ? asBehaviour->SetEnabled(on) : collider->SetEnabled(on); };
+        ContactLog::Clear();
+        setEnabled(false);
+        EXPECT_THAT(LinesWith("CollisionExit"), ElementsAre("CollisionExit:Floor:Ball", "CollisionExit:Ball:Floor"))
+            << "exits are sent at once";
+        setEnabled(true);
+        Steps(1);
+        EXPECT_EQ(CountOf("CollisionEnter:Ball:Floor"), 1);
+        EXPECT_EQ(CountOf("CollisionEnter:Floor:Ball"), 1);
+    }
 
     ContactLog::Clear();
     ballBody->SetGravityScale(0.0f);
@@ -279,6 +285,31 @@ TEST_F(ContactCallbacks, TheLayerMatrixKeepsLayersApartIncludingALayerChangedAtR
     Steps(30);
     EXPECT_EQ(CountOf("CollisionExit:Ball:Floor"), 1);
     EXPECT_LT(ball->transform().position().y, 0.0f);
+}
+
+// A pickup that schedules a reward on itself and goes: the reward must never run on the dead pickup.
+struct Pickup : Behaviour {
+    int* rewards = nullptr;
+    void OnTriggerEnter2D(Collider2D&) override {
+        int* sink = rewards;
+        Tweens::DelayedCall(0.1f, [this, sink] { *sink += value; });
+        Object::Destroy(&gameObject());
+    }
+    int value = 1;
+};
+
+TEST_F(ContactCallbacks, ADelayedCallATriggerMakesOnItselfDiesWithItsObject) {
+    GameObject* zone = Box("Zone", {0, 0}, {4, 1});
+    zone->GetComponent<BoxCollider2D>()->SetIsTrigger(true);
+    int rewards = 0;
+    Pickup* pickup = zone->AddComponent<Pickup>();
+    pickup->rewards = &rewards;
+    GameObject* ball = Ball("Ball", {0, 0.5f}, 0.25f);
+    Body(ball);
+    Steps(2);
+    ASSERT_FALSE(Ref<GameObject>(zone)) << "the trigger fired and the pickup went";
+    Steps(20);
+    EXPECT_EQ(rewards, 0);
 }
 
 }  // namespace

@@ -296,6 +296,63 @@ TEST_F(Contacts, ATriggerOnADynamicBodyRidesWithIt) {
     EXPECT_NEAR(player->transform().position().y, 1.0f, 0.02f);
 }
 
+// A 0.1 m ball at 30 m/s covers 0.6 m a step: it crosses a 5 cm plate between two steps. Only a
+// continuous mode sweeps the step, whichever side is the trigger: the plate enters in the step
+// the ball crossed it and exits in the next.
+TEST_F(Contacts, AFastBodyInAContinuousModeReportsTheTriggerItCrossesInOneStep) {
+    struct Case {
+        CollisionDetectionMode mode;
+        bool ballIsTrigger;
+        bool reported;
+    };
+    const Case cases[] = {
+        {CollisionDetectionMode::Discrete, false, false},
+        {CollisionDetectionMode::Discrete, true, false},
+        {CollisionDetectionMode::Continuous, false, true},
+        {CollisionDetectionMode::ContinuousDynamic, true, true},
+        {CollisionDetectionMode::ContinuousSpeculative, false, true},
+    };
+    for (const Case& c : cases) {
+        SetUp();
+        Physics::SetGravity(Vector3::zero());
+        BoxCollider* plate = Box("Plate", {0, 0, 0}, {4, 0.05f, 4}, Motion::Static, true);
+        plate->SetIsTrigger(!c.ballIsTrigger);
+        SphereCollider* ball = Ball("Ball", {0, 1.55f, 0}, 0.05f, Motion::Dynamic, true);
+        ball->SetIsTrigger(c.ballIsTrigger);
+        Rigidbody* body = BodyOf(ball);
+        body->SetCollisionDetectionMode(c.mode);
+        body->SetVelocity({0, -30, 0});
+        Step(10);
+        EXPECT_LT(ball->transform().position().y, -1.0f) << int(c.mode);
+        const int expected = c.reported ? 1 : 0;
+        EXPECT_EQ(ContactLog::Count("TriggerEnter", "Plate", "Ball"), expected) << int(c.mode);
+        EXPECT_EQ(ContactLog::Count("TriggerEnter", "Ball", "Plate"), expected) << int(c.mode);
+        EXPECT_EQ(ContactLog::Count("TriggerExit", "Ball", "Plate"), expected) << int(c.mode);
+        EXPECT_EQ(ContactLog::Count("TriggerStay", "Ball", "Plate"), 0) << int(c.mode);
+    }
+}
+
+// The sweep adds only what the steps miss: a body that ends a step inside a trigger enters it in
+// the same step whether it sweeps or not.
+TEST_F(Contacts, AContinuousBodyEntersATriggerItStopsInWhenADiscreteOneWould) {
+    int enterFrame[2] = {0, 0};
+    for (int i = 0; i < 2; ++i) {
+        SetUp();
+        Physics::SetGravity(Vector3::zero());
+        Box("Zone", {0, 0, 0}, {4, 1.0f, 4}, Motion::Static, true)->SetIsTrigger(true);
+        SphereCollider* ball = Ball("Ball", {0, 2.0f, 0}, 0.05f, Motion::Dynamic, true);
+        Rigidbody* body = BodyOf(ball);
+        body->SetCollisionDetectionMode(i ? CollisionDetectionMode::ContinuousDynamic : CollisionDetectionMode::Discrete);
+        body->SetVelocity({0, -6, 0});
+        for (int frame = 0; frame < 30 && !enterFrame[i]; ++frame) {
+            Step();
+            if (ContactLog::Count("TriggerEnter", "Ball", "Zone")) enterFrame[i] = Time::frameCount();
+        }
+    }
+    EXPECT_GT(enterFrame[0], 0);
+    EXPECT_EQ(enterFrame[1], enterFrame[0]);
+}
+
 TEST_F(Contacts, AChildColliderOnARotatingKinematicParentHitsABody) {
     Physics::SetGravity(Vector3::zero());
     GameObject* spinner = Object("Spinner", {0, 0, 0}, Motion::Kinematic);
@@ -353,6 +410,24 @@ TEST_F(Contacts, DisabledBehavioursHearContactsButObjectsMarkedForDestroyDoNot) 
     const size_t before = ContactLog::Events().size();
     Step();
     EXPECT_EQ(ContactLog::Events().size(), before);
+}
+
+
+TEST_F(Contacts, ContactCallbacksRunAsTheirReceiver) {
+    struct Probe : Behaviour {
+        std::vector<Object*> seen;
+        void OnTriggerEnter(Collider&) override { seen.push_back(Engine::currentComponent()); }
+        void OnTriggerExit(Collider&) override { seen.push_back(Engine::currentComponent()); }
+    };
+    Box("Zone", {0, 0, 0}, {2, 2, 2}, Motion::Static, true)->SetIsTrigger(true);
+    SphereCollider* ball = Ball("Ball", {-3, 0, 0}, 0.25f, Motion::Dynamic, true);
+    BodyOf(ball)->SetUseGravity(false);
+    BodyOf(ball)->SetVelocity({5, 0, 0});
+    Probe* probe = ball->gameObject().AddComponent<Probe>();
+    Step(75);
+    ASSERT_EQ(probe->seen.size(), 2u);
+    EXPECT_EQ(probe->seen[0], probe);
+    EXPECT_EQ(probe->seen[1], probe);
 }
 
 }  // namespace

@@ -2,6 +2,7 @@
 
 #include "ServicesFixture.h"
 #include "platform/services/Analytics.h"
+#include "platform/services/RecentRecords.h"
 
 using namespace engine;
 using ::testing::ElementsAre;
@@ -30,6 +31,14 @@ TEST_F(AnalyticsTest, EventsAreRecordedTracedAndAppendedAsJsonLines) {
     ASSERT_EQ(lines.size(), 3u);
     EXPECT_EQ(lines[2]["category"], "Level");
     EXPECT_EQ(lines[2]["value"], "0.5");
+}
+
+TEST_F(AnalyticsTest, ALongSessionKeepsOnlyTheRecentRecords) {
+    for (int i = 0; i < 10000; ++i) Services::analytics().LogEvent("Game", "Round", i);
+    const auto& events = Services::localAnalytics().events;
+    EXPECT_LE(events.size(), 2 * detail::kRecentRecords);
+    EXPECT_GE(events.size(), detail::kRecentRecords);
+    EXPECT_EQ(events.back(), (AnalyticsEvent{"Game", "Round", "9999"}));
 }
 
 TEST_F(AnalyticsTest, WithoutADataFolderNothingIsWritten) {

@@ -4,6 +4,7 @@
 
 #include "ServicesFixture.h"
 #include "platform/core/Debug.h"
+#include "platform/core/GameObject.h"
 #include "platform/services/Haptics.h"
 #include "platform/services/LocalAdNetwork.h"
 #include "platform/services/LocalSocial.h"
@@ -81,6 +82,21 @@ TEST_F(RegistryTest, DueAnswersRunInTimelineOrderAndAThrowingOneIsOnlyLogged) {
     // All due in this frame: by due time, then posting order.
     EXPECT_THAT(ran, ElementsAre("first", "second", "later"));
     EXPECT_THAT(logged, ElementsAre("listener failed"));
+}
+
+// A service's answer runs as the component that asked, so what the answer starts dies with it.
+class Asker : public Behaviour {
+public:
+    Object* answeredAs = nullptr;
+    void Start() override {
+        ServiceQueue::Post([this] { answeredAs = Engine::currentComponent(); });
+    }
+};
+
+TEST_F(RegistryTest, AnAnswerRunsAsTheComponentThatAsked) {
+    auto* asker = GameObject::Create("Asker")->AddComponent<Asker>();
+    Step(2);
+    EXPECT_EQ(asker->answeredAs, asker);
 }
 
 TEST(TraceText, SecretShapedRunsAreMaskedAndIdsKept) {

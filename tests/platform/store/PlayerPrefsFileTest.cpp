@@ -541,3 +541,57 @@ TEST_F(PlayerPrefsFileTest, FlushThatFailsIsWrittenWithTheNextOne) {
 }
 
 }  // namespace
+
+namespace {
+
+// Damaged copies of a real store: runs of bytes overwritten across every page, and truncations.
+// Whatever the damage, a session's writes must reach the next sessions: the store opens from its
+// file (set aside and started afresh where needed) and never falls back to memory for good.
+TEST_F(PlayerPrefsFileTest, EveryDamagedFileStillKeepsTheProgressOfLaterSessions) {
+    ASSERT_TRUE(PlayerPrefs::OpenFile(path));
+    for (int i = 0; i < 300; ++i) PlayerPrefs::SetString("key" + std::to_string(i), std::string(40, 'a' + i % 26));
+    PlayerPrefs::Close();
+    std::filesystem::remove(path + "-wal");
+    std::filesystem::remove(path + "-shm");
+    const std::string good = ReadFile(path);
+    constexpr size_t kPage = 4096;
+    ASSERT_GT(good.size(), 4 * kPage);
+
+    std::vector<std::pair<std::string, std::string>> damaged;
+    // A page's header (the first page's follows the 100-byte file header), its free-space fields
+    // alone (which reads pass and the first write to the page trips on), and its cells.
+    struct Damage {
+        size_t offset;
+        size_t length;
+    };
+    for (size_t page = 0; page * kPage < good.size(); ++page)
+        for (const Damage d : {Damage{0, 32}, Damage{1, 2}, Damage{5, 3}, Damage{8, 32}, Damage{2000, 32},
+                               Damage{kPage - 40, 32}}) {
+            std::string bytes = good;
+            const size_t at = page * kPage + (page == 0 && d.offset < 100 ? 100 : 0) + d.offset;
+            if (at + d.length > bytes.size()) continue;
+            for (size_t i = 0; i < d.length; ++i) bytes[at + i] = static_cast<char>(0xA5 ^ i);
+            damaged.emplace_back("page " + std::to_string(page) + " +" + std::to_string(d.offset), bytes);
+        }
+    for (size_t keep : {size_t(100), kPage, 2 * kPage + 10, good.size() - kPage})
+        damaged.emplace_back("cut at " + std::to_string(keep), good.substr(0, keep));
+
+    for (const auto& [what, bytes] : damaged) {
+        SCOPED_TRACE(what);
+        std::filesystem::remove_all(dir.path());
+        std::filesystem::create_directories(dir.path());
+        WriteFile(path, bytes);
+        errors.clear();
+        for (int session = 1; session <= 3; ++session) {
+            ASSERT_TRUE(PlayerPrefs::OpenFile(path)) << "session " << session;
+            for (int earlier = 1; earlier < session; ++earlier)
+                EXPECT_EQ(PlayerPrefs::GetInt("session" + std::to_string(earlier)), earlier) << "in session " << session;
+            PlayerPrefs::SetInt("session" + std::to_string(session), session);
+            PlayerPrefs::Flush();
+            PlayerPrefs::Close();
+        }
+        for (const std::string& e : errors) EXPECT_EQ(e.find("memory only"), std::string::npos) << e;
+    }
+}
+
+}  // namespace

@@ -169,3 +169,33 @@ TEST(TweenStarter, TargetlessTweenDiesWithTheComponentThatStartedIt) {
 }
 
 }  // namespace
+
+namespace {
+
+// A tween's callbacks run as the component that made the tween: a delayed call made in one dies
+// with that component, even when the tween itself has a target of its own.
+class Chainer : public engine::Behaviour {
+public:
+    engine::Ref<engine::GameObject> target;
+    int* calls = nullptr;
+    void Start() override {
+        engine::Tweens::To([] { return 0.0f; }, [](float) {}, 1.0f, 0.25f).SetTarget(target.Get()).OnComplete([this] {
+            engine::Tweens::DelayedCall(0.5f, [this] { ++*calls; });
+        });
+    }
+};
+
+TEST(TweenStarter, ADelayedCallMadeInATweenCallbackDiesWithTheTweensMaker) {
+    engine::Engine::Reset();
+    int calls = 0;
+    auto* chainer = engine::GameObject::Create("C")->AddComponent<Chainer>();
+    chainer->target = engine::GameObject::Create("T");
+    chainer->calls = &calls;
+    for (int i = 0; i < 4; ++i) engine::Engine::Frame(0.125f);  // the tween completes
+    engine::Object::Destroy(&chainer->gameObject());
+    for (int i = 0; i < 10; ++i) engine::Engine::Frame(0.125f);
+    EXPECT_EQ(calls, 0);
+    engine::Engine::Reset();
+}
+
+}  // namespace

@@ -10,6 +10,7 @@
 #include "platform/ui/Mask.h"
 #include "platform/ui/ScrollRect.h"
 #include "platform/ui/Text.h"
+#include "platform/tween/Tweens.h"
 
 using namespace engine;
 
@@ -64,6 +65,13 @@ TEST_F(UITest, ReleaseAwayFromThePressedButtonGivesNoClick) {
     InputInjector::FingerUp(0, {500, 900});
     Step();
     EXPECT_EQ(s.clicks, 0);
+}
+
+TEST_F(UITest, APressThatWandersOnAButtonWithNoDragHandlerStillClicks) {
+    ButtonScene s;
+    Build(s, MakeCanvas());
+    Drag(kCentre - Vector2(80, 0), kCentre + Vector2(80, 30), 8);  // 160 px, all on the button
+    EXPECT_EQ(s.clicks, 1);
 }
 
 TEST_F(UITest, WhatLetsAClickThroughAndWhatStopsIt) {
@@ -265,4 +273,35 @@ TEST_F(UITest, DisablingTheSceneEventSystemStopsPointerEvents) {
     es->SetEnabled(true);
     Tap(kCentre);
     EXPECT_EQ(s.clicks, 1);
+}
+
+namespace {
+
+// Hooks itself to a button and, on a click, plays a delayed effect on itself.
+class ClickEffect : public Behaviour {
+public:
+    Button* button = nullptr;
+    int* effects = nullptr;
+    void Start() override {
+        button->onClick.AddListener([this] { Tweens::DelayedCall(0.5f, [this] { ++*effects; }); });
+    }
+};
+
+}  // namespace
+
+TEST_F(UITest, ListenersRunAsTheirSubscriberAndSceneDataListenersAsTheControl) {
+    ButtonScene s;
+    Build(s, MakeCanvas());
+    int effects = 0;
+    auto* effect = GameObject::Create("Effect")->AddComponent<ClickEffect>();
+    effect->button = s.button;
+    effect->effects = &effects;
+    Object* sceneDataRunsAs = nullptr;
+    s.button->onClick.AddPersistentListener("Test.Seen", [&] { sceneDataRunsAs = Engine::currentComponent(); });
+    Step();
+    Tap(kCentre);
+    EXPECT_EQ(sceneDataRunsAs, s.button);
+    Object::Destroy(&effect->gameObject());
+    Step(60);
+    EXPECT_EQ(effects, 0) << "the delayed effect dies with the component whose listener made it";
 }
