@@ -181,12 +181,12 @@ void BuildWorld() {
 // --- the HUD --------------------------------------------------------------------------------------
 
 engine::Button* Tab(GameObject& top, const char* name, const char* id, float y) {
-    engine::Button* tab = Button(top, name, "", {222.0f, y}, {96.0f, 46.0f}, kSlate);
+    engine::Button* tab = Button(top, name, "", {-226.0f, y}, {88.0f, 46.0f}, kSlate);
     GameObject& go = tab->gameObject();
     const std::string prefix = name == std::string("AgeButton") ? "AgeButton" : name == std::string("SpecialAgeButton") ? "SpecialAgeButton" : "MoreGamesButton";
     Fill(*Stretch(go, prefix + "On"), kGold);
     Fill(*Stretch(go, prefix + "Off"), kSlate);
-    Text(go, "Label", id, {0.0f, 0.0f}, {90.0f, 40.0f}, 17, kLight);
+    Text(go, "Label", id, {0.0f, 0.0f}, {84.0f, 40.0f}, 17, kLight);
     return tab;
 }
 
@@ -208,19 +208,19 @@ void BuildTopBar(GameObject& main) {
     engine::Button* noAds = Button(*top, "RemoveAdsButton", "Main_NoAds", {-232.0f, 360.0f}, {64.0f, 44.0f}, kRed, 15);
     Plain(noAds->gameObject(), "50OFF", "50%", {22.0f, 22.0f}, {36.0f, 18.0f}, 12, kGold);
 
-    GameObject* lines = Node(*top, "DivideLine", {168.0f, 248.0f}, {6.0f, 160.0f});
+    GameObject* lines = Node(*top, "DivideLine", {-176.0f, 244.0f}, {6.0f, 160.0f});
     Picture(*lines, "If_Age_Active", {0.0f, 52.0f}, {6.0f, 40.0f}, kGold);
     Picture(*lines, "If_SpecialAge_Active", {0.0f, 0.0f}, {6.0f, 40.0f}, kGold);
     Picture(*lines, "If_Moregames_Active", {0.0f, -52.0f}, {6.0f, 40.0f}, kGold);
 
-    engine::Button* age = Tab(*top, "AgeButton", "Main_Age", 300.0f);
+    engine::Button* age = Tab(*top, "AgeButton", "Main_Age", 296.0f);
     Picture(age->gameObject(), "UpdateNotiImage", {-40.0f, 18.0f}, {14.0f, 14.0f}, kRed);
     Badge(age->gameObject(), "NotiImage", {42.0f, 16.0f}, kRed, "0");
-    engine::Button* special = Tab(*top, "SpecialAgeButton", "Main_SpecialAge", 248.0f);
+    engine::Button* special = Tab(*top, "SpecialAgeButton", "Main_SpecialAge", 244.0f);
     Picture(special->gameObject(), "UpdateNotiImage", {-40.0f, 18.0f}, {14.0f, 14.0f}, kRed);
     Picture(special->gameObject(), "Fx_Glow", {0.0f, -22.0f}, {90.0f, 4.0f}, kGold);
     Badge(special->gameObject(), "NotiImage", {42.0f, 16.0f}, kRed, "0");
-    Tab(*top, "MoreGamesButton", "Main_MoreGames", 196.0f);
+    Tab(*top, "MoreGamesButton", "Main_MoreGames", 192.0f);
 }
 
 void BuildItems(GameObject& main) {

@@ -3,8 +3,10 @@
 
 #include "UIFixture.h"
 #include "platform/input/Input.h"
+#include "platform/input/Screen.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/CanvasGroup.h"
+#include "platform/ui/CanvasScaler.h"
 #include "platform/ui/EventSystem.h"
 #include "platform/ui/GraphicRaycaster.h"
 #include "platform/ui/Mask.h"
@@ -304,4 +306,25 @@ TEST_F(UITest, ListenersRunAsTheirSubscriberAndSceneDataListenersAsTheControl) {
     Object::Destroy(&effect->gameObject());
     Step(60);
     EXPECT_EQ(effects, 0) << "the delayed effect dies with the component whose listener made it";
+}
+
+// A group shrunk to nothing (a pop-in about to scale up) covers no point of the screen.
+TEST_F(UITest, AGraphicScaledToNothingTakesNoPointer) {
+    engine::Screen::SetInitialResolution(540, 960);
+    engine::Canvas* canvas = MakeCanvas();
+    auto* scaler = canvas->gameObject().AddComponent<engine::CanvasScaler>();
+    scaler->SetUiScaleMode(engine::CanvasScaler::ScaleMode::ScaleWithScreenSize);
+    scaler->SetReferenceResolution({540, 960});
+    engine::GameObject* layer = engine::UI::Create("Layer", &canvas->transform());
+    engine::RectTransform& stretch = engine::UI::EnsureRect(*layer);
+    stretch.SetAnchorMin({0, 0});
+    stretch.SetAnchorMax({1, 1});
+    stretch.SetSizeDelta({0, 0});
+    engine::Image* under = Panel("Under", layer->transform(), {270, 790}, {200, 60});
+    engine::GameObject* group = Box("Shrunk", layer->transform(), {520, 780}, {80, 80});
+    Panel("Inside", group->transform(), {-28, 16}, {60, 40});
+    group->transform().SetLocalScale(engine::Vector3::zero());
+    Step();
+    EXPECT_EQ(engine::UI::TopmostRaycastTarget({270, 790}), &under->gameObject());
+    EXPECT_EQ(engine::UI::TopmostRaycastTarget({520, 780}), nullptr);
 }
