@@ -3,6 +3,7 @@
 #include "games/balldown/Register.h"
 #include "games/building2048/Register.h"
 #include "games/coilrun/CoilrunHooks.h"
+#include "games/fireball/Register.h"
 #include "games/merger13/Merger13Hooks.h"
 #include "games/skorvel/Register.h"
 #include "games/waterball/WaterBallHooks.h"
@@ -17,17 +18,15 @@ namespace skorvel {
 void RegisterGames() {
     RegisterShell();
     game::RegisterSkorvel();
+    fireball::RegisterFireBall();
     waterball::RegisterWaterBallHooks();
     zib::RegisterZibHooks();
     coilrun::RegisterCoilrun();
     merger13::RegisterMerger13Hooks();
     balldown::RegisterBallDown();
     building2048::RegisterBuilding2048();
-    // The keys of the games not built yet; each moves to its game's registration when it lands.
-    RegisterOwnedKeys({"CurrentLevel", "BestScore", "Gem", "SelectedCannon", "Haptic", "HapticStatus",
-                       "FirstDateTime", "LastDateTime", "PlayDaysInRow", "Lives", "FirstTimeGameOpen",
-                       "FirstTimer_Gem", "NearMissCounter", "GetDestroyedCounter", "GameTimes_Intersti"});
-    RegisterOwnedKeyPrefixes({"Unlock_Cannon_"});
+    // WaterBall's play counter, until its registration lists it.
+    RegisterOwnedKeys({"GameTimes_Intersti"});
 }
 
 }  // namespace skorvel

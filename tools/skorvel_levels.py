@@ -12,12 +12,18 @@ optional motion part follows "@":
     motion: entryTime|directionXY|directionZ|speed|friction|boomerang|spin.x|spin.y|spin.z
 
 Colour 0 is the ball's own colour (pushable), 1 the other one (fatal). Types: 0 block, 1 fixed,
-2 glass, 4 wall, 5 colour-swap gate, 6 hole. Every obstacle row leaves a free lane and rows have
-empty lines between them, so each level can be finished by steering; the first level keeps its
-middle column clear all the way.
+2 glass, 4 wall, 5 colour-swap gate, 6 hole. Every obstacle row leaves a free lane two columns wide,
+and nothing reaches into it: not a wide or a turned block from the next column, not a moving block's
+swing or slide, not a hole or a wall. From one row to the next the lane moves by one column at
+most, so the two lanes share a column and the ball can always climb straight on; the first level
+keeps its middle column clear all the way.
+
+  python3 tools/skorvel_levels.py            writes assets/Levels/
+  python3 tools/skorvel_levels.py --check    exits 1 if a shipped level differs from what it writes
 """
 import os
 import random
+import sys
 
 ORDER = ("200,201,202,203,204,205,700,701,702,705,703,704,706,708,707,709,712,710,715,716,717,711,718,719,"
          "720,713,721,722,723,714,726,727,729,724,725,728,730,731,732,733,734,735,737,736,738,739,740").split(",")
@@ -68,28 +74,40 @@ class Level:
         return 1 if self.rng.random() < self.enemy_share() else 0
 
     def lane(self):
-        """Columns (0-based) left free in a row: two side by side."""
+        """Columns (0-based) left free in a row: two side by side, sharing one with the last row's."""
         if self.rank == 0:
             return {2, 3, 4}
-        step = self.rng.choice([-2, -1, -1, 0, 1, 1, 2])
+        step = self.rng.choice([-1, -1, 0, 1, 1])
         self.lane_start = max(0, min(COLUMNS - 2, self.lane_start + step))
+        return self.current_lane()
+
+    def current_lane(self):
         return {self.lane_start, self.lane_start + 1}
+
+    @staticmethod
+    def distance(column, free):
+        """Columns between a column and the nearest free one."""
+        return min(abs(column - f) for f in free)
 
     def blocks_row(self):
         free = self.lane()
         cells = [""] * COLUMNS
         density = 0.35 + 0.4 * self.hardness() - (0.2 if self.low_end else 0.0)
-        for c in range(COLUMNS):
-            if c in free or self.rng.random() > density:
-                continue
+        taken = [c for c in range(COLUMNS) if c not in free and self.rng.random() <= density]
+        for c in taken:
             shape = self.pick_shape()
             colour = self.colour()
             size = 1
-            if self.rank > 8 and self.rng.random() < 0.15:
-                shape, size = "K", 2  # a wide block: template 13
+            # A wide block (template 13) and one turned past 15 degrees reach into the next
+            # columns: only with both of them empty, neither of them free, and inside the track.
+            roomy = (c - 1 not in taken and c + 1 not in taken and self.distance(c, free) >= 2
+                     and 0 < c < COLUMNS - 1)
+            if self.rank > 8 and roomy and self.rng.random() < 0.15:
+                shape, size = "K", 2
                 cells[c] = cell(shape, colour, (2, 1, 1), 0, (0, 0, 0))
                 continue
-            rotation = self.rng.choice([0, 0, 15, 30, 45]) if self.rank > 4 else 0
+            turns = [0, 0, 15, 30, 45] if roomy else [0, 0, 15]
+            rotation = self.rng.choice(turns) if self.rank > 4 and self.distance(c, free) >= 2 else 0
             kind = 1 if colour == 1 and self.rank > 10 and self.rng.random() < 0.2 else 0
             cells[c] = cell(shape, colour, (size, size, size), rotation, kind=kind)
         self.row(cells)
@@ -118,15 +136,20 @@ class Level:
         self.row(cells)
 
     def walls_row(self):
+        free = self.current_lane()
         cells = [""] * COLUMNS
         tall = self.rng.choice([16, 24, 32])
-        cells[0] = cell("K", 0, (8, tall, 8), kind=4)
-        cells[COLUMNS - 1] = cell("K", 0, (8, tall, 8), kind=4)
+        for c in (0, COLUMNS - 1):
+            if c not in free:
+                cells[c] = cell("K", 0, (8, tall, 8), kind=4)
         self.row(cells)
 
     def hole_row(self):
+        # On the far side from the lane: a hole reaches two columns in from its edge, and its
+        # rim pulls the ball in from further still.
+        free = self.current_lane()
         cells = [""] * COLUMNS
-        column = self.rng.choice([0, 1, 5, 6]) if self.rank > 0 else 0
+        column = COLUMNS - 1 if self.distance(COLUMNS - 1, free) >= 3 else 0
         length = self.rng.choice([20, 30])
         cells[column] = cell("P", 0, (length, 10, 10), 0, kind=6)
         self.row(cells)
@@ -139,7 +162,8 @@ class Level:
     def mover_row(self):
         free = self.lane()
         cells = [""] * COLUMNS
-        choices = [c for c in range(COLUMNS) if c not in free]
+        # A swing or a slide covers up to two columns beside its own: only where that misses the lane.
+        choices = [c for c in range(COLUMNS) if self.distance(c, free) >= 3]
         c = self.rng.choice(choices)
         colour = self.colour()
         style = self.rng.random()
@@ -148,8 +172,9 @@ class Level:
             motion = (self.rng.choice([0, 5, 10]), 0, 0, self.rng.choice([12, 18]), self.rng.choice([0, 1, 2]),
                       self.rng.choice([20, 30]), 0, 0, self.rng.choice([0, 6, 12]))
         elif style < 0.7:
-            # A slow slide sideways that friction stops.
-            motion = (self.rng.choice([0, 10]), self.rng.choice([0, 180]), 0, 12, 5, 0, 0, 0, 0)
+            # A slow slide sideways, away from the lane, that friction stops.
+            away = 0 if c > max(free) else 180
+            motion = (self.rng.choice([0, 10]), away, 0, 12, 5, 0, 0, 0, 0)
         else:
             # A block drifting down towards the ball.
             motion = (0, 270, 0, 8, 3, 0, 0, 0, 0)
@@ -210,16 +235,38 @@ class Level:
         return "\n".join(lines) + "\n"
 
 
-def main():
-    out = os.path.join("assets", "Levels")
-    os.makedirs(out, exist_ok=True)
+def levels():
+    """File name and text of every level, high-end set first."""
     for level_id in ORDER:
-        with open(os.path.join(out, "_" + level_id + ".txt"), "w", newline="\n") as f:
-            f.write(Level(level_id, False).text())
+        yield "_" + level_id + ".txt", Level(level_id, False).text()
     for level_id in LOW_END:
-        with open(os.path.join(out, "l" + level_id + ".txt"), "w", newline="\n") as f:
-            f.write(Level(level_id, True).text())
+        yield "l" + level_id + ".txt", Level(level_id, True).text()
+
+
+def main():
+    root = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..")
+    out = os.path.join(root, "assets", "Levels")
+    if "--check" in sys.argv[1:]:
+        stale = []
+        for name, text in levels():
+            try:
+                with open(os.path.join(out, name), newline="") as f:
+                    if f.read() == text:
+                        continue
+            except OSError:
+                pass
+            stale.append(name)
+        if stale:
+            print("assets/Levels differs from tools/skorvel_levels.py in: " + ", ".join(stale) +
+                  " (run python3 tools/skorvel_levels.py)", file=sys.stderr)
+            return 1
+        return 0
+    os.makedirs(out, exist_ok=True)
+    for name, text in levels():
+        with open(os.path.join(out, name), "w", newline="\n") as f:
+            f.write(text)
+    return 0
 
 
 if __name__ == "__main__":
-    main()
+    sys.exit(main())

@@ -1,6 +1,7 @@
 #include "games/skorvel/BorderTrigger.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include "games/skorvel/GameManager.h"
 #include "games/skorvel/LevelGenerator.h"
@@ -29,13 +30,18 @@ void BorderTrigger::OnTriggerEnter(engine::Collider& other) {
 }
 
 void BorderTrigger::OnTriggerExit(engine::Collider& other) {
-    if (!Ball(other) || !GameManager::isRunning) return;
+    PlayerController* ball = Ball(other);
+    if (!ball || !GameManager::isRunning) return;
     GameManager* gm = GameManager::instance.Get();
-    if (!gm || !gm->levelGenerator || !gm->uiManager) return;
+    if (!gm || !gm->levelGenerator) return;
     LevelGenerator& generator = *gm->levelGenerator;
     const int n = generator.data_column_length;
-    // The progress fraction counts from the bottom; the game-over line counts lines from the top.
-    LevelGenerator::gameOverLine = n - static_cast<int>(gm->uiManager->fillRate * static_cast<float>(n));
+    // The line at the ball's height ends the run, as an enemy's line does (its number + 1). The
+    // progress bar's fraction would not do: it counts from the ball's start, lines below the
+    // level's bottom line. A ball that never climbed into the level ends at the bottom.
+    const float lines = (generator.startPos_y - ball->transform().position().y) / generator.step;
+    const int reached = static_cast<int>(std::lround(lines)) + 1;
+    LevelGenerator::gameOverLine = std::clamp(reached + 1, 2, std::max(2, n));
     generator.bestHeight = std::max(generator.bestHeight, n - LevelGenerator::gameOverLine);
     gm->gameOver(false);
 }

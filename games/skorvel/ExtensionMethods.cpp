@@ -79,6 +79,22 @@ float ExtensionMethods::ToFloat(std::string_view s, std::string_view crashInfo) 
     return value;
 }
 
+int ExtensionMethods::ToIntIn(std::string_view s, std::string_view crashInfo, int min, int max) {
+    const int value = ToInt(s, crashInfo);
+    if (value < min || value > max)
+        throw ArgumentException(Conversion(s, "int", crashInfo) + ": out of range " + std::to_string(min) + " to " +
+                                std::to_string(max));
+    return value;
+}
+
+float ExtensionMethods::ToFloatIn(std::string_view s, std::string_view crashInfo, float min, float max) {
+    const float value = ToFloat(s, crashInfo);
+    if (!(value >= min && value <= max))
+        throw ArgumentException(Conversion(s, "float", crashInfo) + ": out of range " + Format::Float(min) + " to " +
+                                Format::Float(max));
+    return value;
+}
+
 engine::Color ExtensionMethods::ToColor(std::string_view s) {
     engine::Color color;
     if (engine::ColorUtility::TryParseHtmlString(s, color)) return color;

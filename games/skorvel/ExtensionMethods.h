@@ -35,6 +35,11 @@ public:
     // Empty text reads as 0. Anything but an optionally signed decimal (digits, at most one point)
     // raises "Invalid conversion: string ("s") to float (crashInfo)".
     static float ToFloat(std::string_view s, std::string_view crashInfo);
+    // Level texts are outside data: a number the level cannot hold is refused as a bad one is, with
+    // the same message and its range after it: "Invalid conversion: string ("s") to int
+    // (crashInfo): out of range min to max".
+    static int ToIntIn(std::string_view s, std::string_view crashInfo, int min, int max);
+    static float ToFloatIn(std::string_view s, std::string_view crashInfo, float min, float max);
     // "#FF3714" or "FF3714" (any form the HTML colour reader takes, with or without the hash).
     static engine::Color ToColor(std::string_view s);
     static engine::Color WithAlpha(engine::Color color, float alpha);

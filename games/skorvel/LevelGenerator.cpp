@@ -38,6 +38,19 @@ namespace {
 
 [[maybe_unused]] const bool kStaticsRegistered = engine::StaticState::Register([] { LevelGenerator::gameOverLine = 0; });
 
+// What a level may ask for. Level texts also come from the build panel: a field past these is
+// refused as a bad number is, before anything is spawned for it.
+constexpr int kMaxScale = 100;      // a wall of 8 x 32 units is 32; a hole 30
+constexpr int kMaxDegrees = 360;
+constexpr int kMaxShift = 100;      // tenths of a column: ten columns either way
+constexpr size_t kMaxPattern = 100; // a 10-by-10 sub-grid: one object per character
+constexpr size_t kQuotedPattern = 20;
+constexpr float kMaxEntryTime = 600.0f;  // tenths of a second: a minute
+constexpr int kMaxSpeed = 200;
+constexpr int kMaxFriction = 100;
+constexpr int kMaxBoomerang = 200;
+constexpr int kMaxSpin = 720;
+
 // Reading past the end of a row, a cell or a field list stops the build, as the data's own
 // index errors would.
 template <class List>
@@ -124,15 +137,15 @@ MotionFields LevelGenerator::ReadMotion(const std::vector<std::string>& fields, 
     using E = ExtensionMethods;
     MotionFields m;
     // The order the motion is set up in: delay, speed vector, spin, then swing or friction.
-    m.entryTime = E::ToFloat(At(fields, 0), info("entryTime"));
-    m.speed = E::ToInt(At(fields, 3), info("speed"));
-    m.directionXY = E::ToInt(At(fields, 1), info("directionXY"));
-    m.directionZ = E::ToInt(At(fields, 2), info("directionZ"));
-    m.angularVelocity.x = static_cast<float>(E::ToInt(At(fields, 6), info("angularVelocity.x")));
-    m.angularVelocity.y = static_cast<float>(E::ToInt(At(fields, 7), info("angularVelocity.y")));
-    m.angularVelocity.z = static_cast<float>(E::ToInt(At(fields, 8), info("angularVelocity.z")));
-    m.boomerang = E::ToInt(At(fields, 5), info("boomerang"));
-    m.friction = E::ToInt(At(fields, 4), info("friction"));
+    m.entryTime = E::ToFloatIn(At(fields, 0), info("entryTime"), 0.0f, kMaxEntryTime);
+    m.speed = E::ToIntIn(At(fields, 3), info("speed"), 0, kMaxSpeed);
+    m.directionXY = E::ToIntIn(At(fields, 1), info("directionXY"), -kMaxDegrees, kMaxDegrees);
+    m.directionZ = E::ToIntIn(At(fields, 2), info("directionZ"), -kMaxDegrees, kMaxDegrees);
+    m.angularVelocity.x = static_cast<float>(E::ToIntIn(At(fields, 6), info("angularVelocity.x"), -kMaxSpin, kMaxSpin));
+    m.angularVelocity.y = static_cast<float>(E::ToIntIn(At(fields, 7), info("angularVelocity.y"), -kMaxSpin, kMaxSpin));
+    m.angularVelocity.z = static_cast<float>(E::ToIntIn(At(fields, 8), info("angularVelocity.z"), -kMaxSpin, kMaxSpin));
+    m.boomerang = E::ToIntIn(At(fields, 5), info("boomerang"), 0, kMaxBoomerang);
+    m.friction = E::ToIntIn(At(fields, 4), info("friction"), 0, kMaxFriction);
     return m;
 }
 
@@ -291,16 +304,21 @@ void LevelGenerator::buildLine(int j) {
 
         // One field at a time: the first bad one is the one reported.
         Vector3 scale;
-        scale.x = static_cast<float>(E::ToInt(At(f, 2), crashInfo("scale.x", h, j)));
-        scale.y = static_cast<float>(E::ToInt(At(f, 3), crashInfo("scale.y", h, j)));
-        scale.z = static_cast<float>(E::ToInt(At(f, 4), crashInfo("scale.z", h, j)));
+        scale.x = static_cast<float>(E::ToIntIn(At(f, 2), crashInfo("scale.x", h, j), 0, kMaxScale));
+        scale.y = static_cast<float>(E::ToIntIn(At(f, 3), crashInfo("scale.y", h, j), 0, kMaxScale));
+        scale.z = static_cast<float>(E::ToIntIn(At(f, 4), crashInfo("scale.z", h, j), 0, kMaxScale));
         const int shape = ShapeIndex(f[0], scale);
-        const int angle = E::ToInt(At(f, 5), "no additional info");
+        const int angle = E::ToIntIn(At(f, 5), "no additional info", -kMaxDegrees, kMaxDegrees);
         Vector3 d;
-        d.x = step * static_cast<float>(E::ToInt(At(f, 6), crashInfo("displacement.x", h, j))) / 10.0f;
-        d.y = step * static_cast<float>(E::ToInt(At(f, 7), crashInfo("displacement.y", h, j))) / 10.0f;
-        d.z = -step * static_cast<float>(E::ToInt(At(f, 8), crashInfo("displacement.z", h, j))) / 10.0f;
+        d.x = step * static_cast<float>(E::ToIntIn(At(f, 6), crashInfo("displacement.x", h, j), -kMaxShift, kMaxShift)) / 10.0f;
+        d.y = step * static_cast<float>(E::ToIntIn(At(f, 7), crashInfo("displacement.y", h, j), -kMaxShift, kMaxShift)) / 10.0f;
+        d.z = -step * static_cast<float>(E::ToIntIn(At(f, 8), crashInfo("displacement.z", h, j), -kMaxShift, kMaxShift)) / 10.0f;
         const std::string& pattern = At(f, 10);
+        if (pattern.size() > kMaxPattern)
+            throw ArgumentException("Invalid conversion: string (\"" + pattern.substr(0, kQuotedPattern) +
+                                    "...\") to pattern (" + crashInfo("pattern", h, j) + "): " +
+                                    std::to_string(pattern.size()) + " characters, at most " +
+                                    std::to_string(kMaxPattern));
         const int v = static_cast<int>(std::floor(std::sqrt(static_cast<double>(pattern.size()) + 0.1)));
         std::vector<std::string> motion;
         if (parts.size() > 1 && !parts[1].empty()) motion = E::TrimSplit(parts[1], '|');

@@ -5,6 +5,7 @@
 #include "games/zib/CustomButton.h"
 #include "games/zib/CustomSoundManager.h"
 #include "games/zib/GameScript.h"
+#include "games/zib/Hierarchy.h"
 #include "games/zib/ShopController.h"
 #include "games/zib/Widgets.h"
 #include "games/zib/ZibKeys.h"
@@ -35,20 +36,6 @@ constexpr Color kGrey{0.8f, 0.8f, 0.8f, 1.0f};
 constexpr float kFlashSeconds = 0.4f;
 
 // A child by index path: {0, 1} is child 1 of child 0.
-GameObject* At(GameObject* go, std::initializer_list<int> path) {
-    for (int index : path) {
-        if (!go || index >= go->transform().childCount()) return nullptr;
-        go = &go->transform().GetChild(index)->gameObject();
-    }
-    return go;
-}
-
-GameObject* Named(GameObject* go, std::string_view path) {
-    if (!go) return nullptr;
-    engine::Transform* t = go->transform().Find(path);
-    return t ? &t->gameObject() : nullptr;
-}
-
 template <class T>
 GameObject* ObjectOf(const engine::Ref<T>& ref) {
     T* c = ref.Get();
@@ -95,7 +82,7 @@ void GameScript::RefreshButtonColor(GameObject& button) {
         custom->defaultColor = useNightTheme ? Color::white() : defaultDarkColor2;
         custom->resetFlash();
     }
-    if (GameObject* face = At(&button, {0})) Paint(face, useNightTheme ? defaultDarkColor2 : Color::white());
+    if (GameObject* face = ChildAt(&button, {0})) Paint(face, useNightTheme ? defaultDarkColor2 : Color::white());
 }
 
 void GameScript::SwitchColorScheme(bool init) {
@@ -111,8 +98,8 @@ void GameScript::SwitchColorScheme(bool init) {
     const Color onControl = pick(defaultDarkColor2, white);
 
     GameObject* menu = menuContainer.Get();
-    if (GameObject* nightDay = Named(menu, "menu_NightDay")) {
-        if (GameObject* face = At(nightDay, {0}))
+    if (GameObject* nightDay = ChildNamed(menu, "menu_NightDay")) {
+        if (GameObject* face = ChildAt(nightDay, {0}))
             if (auto* image = face->GetComponent<engine::Image>()) image->SetSprite(n ? day : night);
         RefreshButtonColor(*nightDay);
     }
@@ -122,18 +109,18 @@ void GameScript::SwitchColorScheme(bool init) {
 
     GameObject* card = sharePic.Get();
     Paint(card, text);
-    Paint(At(card, {0, 0}), text);
-    Paint(At(card, {0, 0, 0}), text);
-    Paint(At(card, {0, 1}), text);
+    Paint(ChildAt(card, {0, 0}), text);
+    Paint(ChildAt(card, {0, 0, 0}), text);
+    Paint(ChildAt(card, {0, 1}), text);
 
     GameObject* tap = tapToPlay.Get();
     PaintAlpha(tap, pick(white, defaultBlueDarkColor), kTapToPlayAlpha);
-    Paint(At(tap, {0}), pick(white, defaultDarkColor));
-    Paint(At(tap, {0, 0}), pick(white, defaultDarkColor));
+    Paint(ChildAt(tap, {0}), pick(white, defaultDarkColor));
+    Paint(ChildAt(tap, {0, 0}), pick(white, defaultDarkColor));
 
     for (GameObject* label : {ObjectOf(scoreCounter), ObjectOf(gameplayBestCounter), ObjectOf(bonusWordGameplay),
-                              ObjectOf(gameLogo), ObjectOf(menuBestCounter), At(ObjectOf(menuBestCounter), {0}),
-                              At(ObjectOf(gameplayBestCounter), {0}), ObjectOf(rubiesCounter)})
+                              ObjectOf(gameLogo), ObjectOf(menuBestCounter), ChildAt(ObjectOf(menuBestCounter), {0}),
+                              ChildAt(ObjectOf(gameplayBestCounter), {0}), ObjectOf(rubiesCounter)})
         Paint(label, text, true);
 
     for (const auto& themed : themedGraphics)
@@ -143,52 +130,52 @@ void GameScript::SwitchColorScheme(bool init) {
             g->SetColor(c);
         }
 
-    Paint(At(Named(ballPanel.Get(), "Button"), {0, 0}), onControl);
-    Paint(At(Named(bonusWordPanel.Get(), "Button"), {0, 0}), onControl);
-    Paint(At(Named(videoPanel.Get(), "Button"), {0, 1}), onControl);
+    Paint(ChildAt(ChildNamed(ballPanel.Get(), "Button"), {0, 0}), onControl);
+    Paint(ChildAt(ChildNamed(bonusWordPanel.Get(), "Button"), {0, 0}), onControl);
+    Paint(ChildAt(ChildNamed(videoPanel.Get(), "Button"), {0, 1}), onControl);
 
     GameObject* shop = shopContainer.Get();
-    Paint(Named(shop, "shop_ButtonsHidePanel"), control);
-    Paint(Named(shop, "shop_Label"), control);
-    if (shopTilesController) Paint(At(&shopTilesController->gameObject(), {1}), control);
+    Paint(ChildNamed(shop, "shop_ButtonsHidePanel"), control);
+    Paint(ChildNamed(shop, "shop_Label"), control);
+    if (shopTilesController) Paint(ChildAt(&shopTilesController->gameObject(), {1}), control);
 
     PaintAlpha(ObjectOf(whitePanel), pick(defaultDarkColor, white), kWhitePanelAlpha);
 
     GameObject* settings = settingsContainer.Get();
-    Paint(Named(settings, "settings_Info"), text);
-    Paint(Named(settings, "settings_Info2"), text);
-    GameObject* soundIcon = At(Named(settings, "settings_Sound"), {0, 0});
+    Paint(ChildNamed(settings, "settings_Info"), text);
+    Paint(ChildNamed(settings, "settings_Info2"), text);
+    GameObject* soundIcon = ChildAt(ChildNamed(settings, "settings_Sound"), {0, 0});
     Paint(soundIcon, onControl);
     PaintShadow(soundIcon, control);
-    GameObject* noAds = Named(settings, "settings_NoAds");
-    Paint(At(noAds, {0}), onControl);
-    Paint(At(Named(settings, "settings_GDPR"), {0, 0}), onControl);
+    GameObject* noAds = ChildNamed(settings, "settings_NoAds");
+    Paint(ChildAt(noAds, {0}), onControl);
+    Paint(ChildAt(ChildNamed(settings, "settings_GDPR"), {0, 0}), onControl);
     if (CustomSoundManager* sound = soundManager.Get()) sound->enabledColor = control;
 
     GameObject* reward = rewardContainer.Get();
     for (std::string_view path : {"reward_Title", "reward_Ball/text", "reward_Gems/countField", "reward_Gems/NextWordTime",
                                   "reward_Gems/ColorUnlocked"})
-        Paint(Named(reward, path), text);
-    Paint(At(Named(reward, "reward_Gems/NextWordTime"), {0}), text);
-    Paint(At(Named(reward, "reward_Gems/NextWordTime"), {0, 0}), text);
-    Paint(At(Named(rewardGetWordNowPanel.Get(), "Button"), {0, 0}), onControl);
+        Paint(ChildNamed(reward, path), text);
+    Paint(ChildAt(ChildNamed(reward, "reward_Gems/NextWordTime"), {0}), text);
+    Paint(ChildAt(ChildNamed(reward, "reward_Gems/NextWordTime"), {0, 0}), text);
+    Paint(ChildAt(ChildNamed(rewardGetWordNowPanel.Get(), "Button"), {0, 0}), onControl);
 
     PaintSprite(perfect, text);
     for (const auto& ring : perfectRings) PaintSprite(ring, text);
     if (GameObject* letter = bonusWordLetter.Get()) {
         if (auto* mesh = letter->GetComponent<engine::TextMesh>()) mesh->SetColor(pick(defaultBlueDarkColor, white));
-        if (GameObject* bubble = At(letter, {0}))
+        if (GameObject* bubble = ChildAt(letter, {0}))
             if (auto* sprite = bubble->GetComponent<engine::SpriteRenderer>()) sprite->SetColor(text);
     }
 
     GameObject* accept = ObjectOf(reviveAcceptButton);
     Paint(accept, control);
-    Paint(At(accept, {1}), control);
+    Paint(ChildAt(accept, {1}), control);
     PaintShadow(accept, pick(kGrey, defaultDarkColor));
-    Paint(At(accept, {2}), onControl);
-    Paint(At(accept, {3}), onControl);
+    Paint(ChildAt(accept, {2}), onControl);
+    Paint(ChildAt(accept, {3}), onControl);
 
-    Paint(At(tapticButton.Get(), {0, 0}), onControl);
+    Paint(ChildAt(tapticButton.Get(), {0, 0}), onControl);
 
     if (engine::RectTransform* slider = menu_GameModeSlider.Get()) Paint(&slider->gameObject(), control);
     const bool endless = gameMode == GameMode::ENDLESS;
@@ -205,16 +192,16 @@ void GameScript::SwitchColorScheme(bool init) {
         for (engine::Transform* child : row->transform().children()) buttons.push_back(&child->gameObject());
     for (const auto* panel : {&ballPanel, &giftPanel, &ratePanel, &likePanel, &bonusWordPanel, &videoPanel,
                               &rewardOneMorePanel, &rewardGetWordNowPanel})
-        buttons.push_back(Named(panel->Get(), "Button"));
+        buttons.push_back(ChildNamed(panel->Get(), "Button"));
     buttons.push_back(ObjectOf(shopButton));
     buttons.push_back(ObjectOf(settingsButton));
     buttons.push_back(shopBallsButton.Get());
     buttons.push_back(shopTilesButton.Get());
-    buttons.push_back(Named(shop, "shop_Close"));
+    buttons.push_back(ChildNamed(shop, "shop_Close"));
     for (std::string_view name : {"settings_Close", "settings_Restore", "settings_GDPR", "settings_Reset"})
-        buttons.push_back(Named(settings, name));
-    buttons.push_back(Named(menu, "menu_Home"));
-    buttons.push_back(Named(reward, "reward_Close"));
+        buttons.push_back(ChildNamed(settings, name));
+    buttons.push_back(ChildNamed(menu, "menu_Home"));
+    buttons.push_back(ChildNamed(reward, "reward_Close"));
     buttons.push_back(reviveSkipButton.Get());
     buttons.push_back(tapticButton.Get());
     for (GameObject* button : buttons)
@@ -225,12 +212,12 @@ void GameScript::SwitchColorScheme(bool init) {
             custom->resetFlash();
         }
     // Our own screens follow the same rule: faces in the control colour, their labels on it.
-    Paint(Named(settings, "settings_Sound"), control);
+    Paint(ChildNamed(settings, "settings_Sound"), control);
     for (const auto* panel : {&giftPanel, &ratePanel, &likePanel, &glombaPanel, &rewardOneMorePanel})
-        Paint(At(Named(panel->Get(), "Button"), {0, 0}), onControl);
+        Paint(ChildAt(ChildNamed(panel->Get(), "Button"), {0, 0}), onControl);
     // The two panels' icons are pictures in their own colours.
-    Paint(At(Named(ballPanel.Get(), "Button"), {0}), white);
-    Paint(At(Named(bonusWordPanel.Get(), "Button"), {0}), white);
+    Paint(ChildAt(ChildNamed(ballPanel.Get(), "Button"), {0}), white);
+    Paint(ChildAt(ChildNamed(bonusWordPanel.Get(), "Button"), {0}), white);
 }
 
 void GameScript::MakeFlash() {
@@ -249,7 +236,7 @@ void GameScript::CloseWhatsNew() {
     if (engine::Text* counter = rubiesCounter.Get()) counter->gameObject().SetActive(true);
     if (engine::GameObject* panel = whatsNewPanel.Get()) {
         panel->SetActive(false);
-        if (GameObject* button = At(panel, {1}))
+        if (GameObject* button = ChildAt(panel, {1}))
             if (auto* custom = button->GetComponent<CustomButton>()) custom->resetFlash();
     }
     if (engine::Image* panel = whitePanel.Get()) {

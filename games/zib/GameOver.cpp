@@ -6,6 +6,7 @@
 #include "games/zib/CustomSoundManager.h"
 #include "games/zib/CustomTimer.h"
 #include "games/zib/GameScript.h"
+#include "games/zib/Hierarchy.h"
 #include "games/zib/ShopController.h"
 #include "games/zib/Widgets.h"
 #include "games/zib/ZibKeys.h"
@@ -72,10 +73,6 @@ constexpr float kPanelDelay = 0.3f;
 constexpr float kPanelStagger = 0.15f;
 constexpr const char* kNoVideo = "No Video Available!, try again after 7s";
 constexpr const char* kNewScore = "New Score";
-
-void SetShown(const engine::Ref<engine::GameObject>& go, bool shown) {
-    if (engine::GameObject* g = go.Get()) g->SetActive(shown);
-}
 
 Color Hsv(Color base, float valueShift) {
     float h = 0.0f, s = 0.0f, v = 0.0f;

@@ -5,6 +5,7 @@
 #include "games/zib/CustomButton.h"
 #include "games/zib/CustomSoundManager.h"
 #include "games/zib/CustomTimer.h"
+#include "games/zib/Hierarchy.h"
 #include "games/zib/ShopController.h"
 #include "games/zib/Widgets.h"
 #include "games/zib/ZibKeys.h"
@@ -81,20 +82,6 @@ constexpr float kIndicatorDelay = 0.1f;
 constexpr float kIndicatorShrink = 0.1f;
 constexpr float kIndicatorDropY = -120.0f;
 constexpr float kIndicatorDropSeconds = 2.5f;
-
-void SetShown(const engine::Ref<engine::GameObject>& go, bool shown) {
-    if (engine::GameObject* g = go.Get()) g->SetActive(shown);
-}
-
-template <class T>
-void SetShown(const engine::Ref<T>& component, bool shown) {
-    if (T* c = component.Get()) c->gameObject().SetActive(shown);
-}
-
-engine::GameObject* ChildNamed(engine::GameObject& parent, std::string_view name) {
-    engine::Transform* t = parent.transform().Find(name);
-    return t ? &t->gameObject() : nullptr;
-}
 
 }  // namespace
 
@@ -308,7 +295,12 @@ void GameScript::InitMenu() {
         shop->resetFlash();
     }
     SetShown(settingsButton, true);
-    engine::GameObject* nightDay = menuContainer ? ChildNamed(*menuContainer, "menu_NightDay") : nullptr;
+    // What the first visits hide comes back with the full menu.
+    SetShown(rubiesCounter, true);
+    if (engine::RectTransform* slider = menu_GameModeSlider.Get())
+        if (engine::Transform* parent = slider->transform().parent())
+            if (engine::Transform* container = parent->parent()) container->gameObject().SetActive(true);
+    engine::GameObject* nightDay = ChildNamed(menuContainer.Get(), "menu_NightDay");
     if (nightDay) nightDay->SetActive(true);
 
     if (attempts < attemptsPerReadyPlayer) {
@@ -345,7 +337,7 @@ void GameScript::InitTapToPlay() {
     engine::GameObject* tap = tapToPlay.Get();
     if (!tap) return;
     tap->SetActive(true);
-    if (engine::GameObject* finger = ChildNamed(*tap, "tutorial_Tap"))
+    if (engine::GameObject* finger = ChildNamed(tap, "tutorial_Tap"))
         if (auto* rect = finger->GetComponent<engine::RectTransform>()) {
             engine::KillTweens(*finger);
             rect->SetAnchoredPosition({kSwingFrom, rect->anchoredPosition().y});
@@ -358,7 +350,7 @@ void GameScript::InitTapToPlay() {
 void GameScript::ResetTapToPlay() {
     if (MyAds* ads = MyAds::instance.Get()) ads->Show(MyAds::_SHOW_TOP_RIGHT);
     if (engine::GameObject* tap = tapToPlay.Get()) {
-        if (engine::GameObject* finger = ChildNamed(*tap, "tutorial_Tap")) engine::KillTweens(*finger);
+        if (engine::GameObject* finger = ChildNamed(tap, "tutorial_Tap")) engine::KillTweens(*finger);
         tap->SetActive(false);
     }
 }
@@ -468,9 +460,8 @@ void GameScript::OnApplicationPause(bool paused) {
         return;
     }
     const auto seconds = static_cast<int>((engine::Clock::Now() - timeStamp).ticks / engine::kTicksPerSecond);
-    const AppResumeEvent listeners = onAppResume;
+    onAppResume.Invoke(seconds);
     onAppResume.Clear();
-    listeners.Invoke(seconds);
 }
 
 // --- mode and input --------------------------------------------------------------------------

@@ -8,6 +8,7 @@
 #include "games/zib/CustomSoundManager.h"
 #include "games/zib/CustomTimer.h"
 #include "games/zib/GameScript.h"
+#include "games/zib/Hierarchy.h"
 #include "games/zib/ShopController.h"
 #include "games/zib/Widgets.h"
 #include "games/zib/ZibKeys.h"
@@ -77,24 +78,6 @@ constexpr int kReminderMarks = 6;
 constexpr Vector2 kWordPunch{15.0f, 0.0f};
 constexpr float kWordPunchSeconds = 0.5f;
 
-GameObject* Child(GameObject* go, std::initializer_list<int> path) {
-    for (int index : path) {
-        if (!go || index >= go->transform().childCount()) return nullptr;
-        go = &go->transform().GetChild(index)->gameObject();
-    }
-    return go;
-}
-
-GameObject* Named(GameObject* go, std::string_view path) {
-    if (!go) return nullptr;
-    engine::Transform* t = go->transform().Find(path);
-    return t ? &t->gameObject() : nullptr;
-}
-
-void SetShown(GameObject* go, bool shown) {
-    if (go) go->SetActive(shown);
-}
-
 engine::RectTransform* RectOf(GameObject* go) { return go ? go->GetComponent<engine::RectTransform>() : nullptr; }
 
 int RoundUpToFive(int value) { return (value + 4) / 5 * 5; }
@@ -161,10 +144,11 @@ void GameScript::OpenReward(RewardType type, const std::string& info) {
         const bool getWordNow = info == "word";
         SetShown(rewardOneMorePanel.Get(), false);
         SetShown(rewardGetWordNowPanel.Get(), false);
-        GameObject* gems = Named(screen, "reward_Gems");
-        GameObject* ballGroup = Named(screen, "reward_Ball");
-        GameObject* colorUnlocked = Named(gems, "ColorUnlocked");
+        GameObject* gems = ChildNamed(screen, "reward_Gems");
+        GameObject* ballGroup = ChildNamed(screen, "reward_Ball");
+        GameObject* colorUnlocked = ChildNamed(gems, "ColorUnlocked");
         SetShown(colorUnlocked, false);
+        SetShown(ChildNamed(gems, "NextWordTime"), getWordNow);
         GameObject* shown = nullptr;
 
         if (type == RewardType::BALL) {
@@ -178,11 +162,11 @@ void GameScript::OpenReward(RewardType type, const std::string& info) {
                 return;
             }
             balls->Unlock(name);
-            if (GameObject* title = Named(ballGroup, "text"))
+            if (GameObject* title = ChildNamed(ballGroup, "text"))
                 if (auto* label = title->GetComponent<engine::Text>())
                     label->SetText(engine::ToUpperInvariant(localizer ? localizer->GetLocalizedString("new_ball")
                                                                       : std::string("new_ball")) + "!");
-            if (GameObject* model = Named(ballGroup, "ball")) {
+            if (GameObject* model = ChildNamed(ballGroup, "ball")) {
                 model->transform().SetLocalEulerAngles({0.0f, 90.0f, 0.0f});
                 MaterialSwatch::SetMaterial(*model, balls->selectedMaterial);
             }
@@ -199,7 +183,7 @@ void GameScript::OpenReward(RewardType type, const std::string& info) {
                     if (ShopController* tiles = shopTilesController.Get()) {
                         SetShown(colorUnlocked, true);
                         tiles->Unlock(unlock);
-                        if (GameObject* preview = Child(colorUnlocked, {0, 0}))
+                        if (GameObject* preview = ChildAt(colorUnlocked, {0, 0}))
                             MaterialSwatch::SetMaterial(*preview, tiles->selectedMaterial);
                         suggestToOpenShop = true;
                         suggestToOpenTilesTab = true;
@@ -219,13 +203,13 @@ void GameScript::OpenReward(RewardType type, const std::string& info) {
                     onRewardClosed.Add([this] {
                         GameObject* panel = videoPanel.Get();
                         if (!panel || !panel->activeSelf()) return;
-                        if (GameObject* button = Named(panel, "Button")) {
+                        if (GameObject* button = ChildNamed(panel, "Button")) {
                             if (auto* custom = button->GetComponent<CustomButton>()) custom->resetFlash();
                             HighlightButton(*button, kVideoHintDelay, true, true);
                         }
                     });
             }
-            if (GameObject* count = Named(gems, "countField"))
+            if (GameObject* count = ChildNamed(gems, "countField"))
                 if (auto* label = count->GetComponent<engine::Text>()) label->SetText("+" + std::to_string(g));
             rubies += g;
             PlayerPrefs::SetInt(keys::kRubies, rubies);
@@ -252,7 +236,7 @@ void GameScript::OpenReward(RewardType type, const std::string& info) {
                     ShowPanel(*panel, kGetWordNowY, 0.0f);
                 }
             });
-        SetShown(Child(gems, {1}), follow && getWordNow);
+        SetShown(ChildAt(gems, {1}), follow && getWordNow);
         if (engine::RectTransform* rect = RectOf(gems)) {
             engine::KillTweens(*rect);
             rect->SetAnchoredPosition(kGemsAt);
@@ -261,7 +245,7 @@ void GameScript::OpenReward(RewardType type, const std::string& info) {
                     .SetDelay(kGemsRiseDelay)
                     .SetEase(Ease::OutCubic);
         }
-        if (engine::RectTransform* close = RectOf(Named(screen, "reward_Close"))) {
+        if (engine::RectTransform* close = RectOf(ChildNamed(screen, "reward_Close"))) {
             engine::KillTweens(*close);
             close->SetAnchoredPosition({close->anchoredPosition().x, kCloseFrom});
             engine::AnchorPosYTween(*close, kCloseTo, kCloseSeconds)
@@ -294,9 +278,8 @@ void GameScript::CloseReward() {
         caller->SetActive(true);
         InitGameOver(false);
     }
-    const engine::Event<> listeners = onRewardClosed;
+    onRewardClosed.Invoke();
     onRewardClosed.Clear();
-    listeners.Invoke();
 }
 
 void GameScript::OpenGemsReward(bool fromVideo) {
@@ -376,7 +359,7 @@ void GameScript::GiftReady() {
 
 void GameScript::WordReady() {
     GameObject* panel = bonusWordPanel.Get();
-    SetShown(Child(panel, {1, 2}), false);
+    SetShown(ChildAt(panel, {1, 2}), false);
     PrepareBonusWordPanelToShow();
     if (panel && panel->activeSelf() && IsShown(gameoverContainer))
         if (const engine::RectTransform* rect = RectOf(panel)) ShowPanel(*panel, rect->anchoredPosition().y, kReshowWordDelay);
@@ -396,12 +379,12 @@ void GameScript::ShowPanel(GameObject& panel, float yPos, float delay) {
             if (auto* custom = child->gameObject().GetComponent<CustomButton>()) custom->resetFlash();
     engine::AnchorPosXTween(*rect, 0.0f, kPanelOpenSeconds).SetDelay(delay).SetEase(Ease::OutCubic);
     engine::ScaleYTween(panel.transform(), 1.0f, kPanelOpenSeconds).SetDelay(delay).SetEase(Ease::OutCubic);
-    GameObject* button = Named(&panel, "Button");
+    GameObject* button = ChildNamed(&panel, "Button");
     if (!button || !button->activeSelf()) return;
     const bool wordPanel = &panel == bonusWordPanel.Get();
     HighlightButton(*button, delay + kPanelButtonDelay, true, !wordPanel || BonusWordComplete());
     if (wordPanel)
-        if (GameObject* bar = Child(&panel, {1, 0})) {
+        if (GameObject* bar = ChildAt(&panel, {1, 0})) {
             engine::Transform& t = bar->transform();
             engine::KillTweens(t);
             t.SetLocalScale({0.0f, t.localScale().y, t.localScale().z});
@@ -459,16 +442,16 @@ std::string GameScript::GetBonusTextProgressFormatted(const std::string& color) 
 void GameScript::PrepareBonusWordPanelToShow() {
     GameObject* panel = bonusWordPanel.Get();
     if (!panel) return;
-    GameObject* word = Child(panel, {1});
+    GameObject* word = ChildAt(panel, {1});
     if (BonusWordComplete()) {
-        SetShown(Child(panel, {1, 0}), true);
-        SetShown(Child(panel, {0}), true);
-        SetShown(Child(panel, {1, 1}), false);
+        SetShown(ChildAt(panel, {1, 0}), true);
+        SetShown(ChildAt(panel, {0}), true);
+        SetShown(ChildAt(panel, {1, 1}), false);
         if (engine::RectTransform* r = RectOf(word)) r->SetAnchoredPosition(kWordDone);
     } else {
-        SetShown(Child(panel, {0}), false);
+        SetShown(ChildAt(panel, {0}), false);
         if (engine::RectTransform* r = RectOf(word)) r->SetAnchoredPosition(kWordCollecting);
-        SetShown(Child(panel, {1, 1}), true);
+        SetShown(ChildAt(panel, {1, 1}), true);
     }
     if (word)
         if (auto* label = word->GetComponent<engine::Text>()) label->SetText(GetBonusTextProgressFormatted(kWordColor));
@@ -493,7 +476,7 @@ void GameScript::BonusWordButtonClick() {
         MakeBonusWordPanelAReminder();
         return;
     }
-    if (engine::RectTransform* word = RectOf(Child(panel, {1}))) {
+    if (engine::RectTransform* word = RectOf(ChildAt(panel, {1}))) {
         engine::Tweens::Kill(word, true);
         engine::PunchAnchorPosTween(*word, kWordPunch, kWordPunchSeconds, 10, 1.0f);
     }
@@ -503,12 +486,12 @@ void GameScript::BonusWordButtonClick() {
 void GameScript::MakeBonusWordPanelAReminder() {
     GameObject* panel = bonusWordPanel.Get();
     if (!panel) return;
-    SetShown(Child(panel, {1, 0}), false);
-    SetShown(Child(panel, {1, 1}), false);
-    GameObject* word = Child(panel, {1});
+    SetShown(ChildAt(panel, {1, 0}), false);
+    SetShown(ChildAt(panel, {1, 1}), false);
+    GameObject* word = ChildAt(panel, {1});
     if (engine::RectTransform* r = RectOf(word)) r->SetAnchoredPosition(kWordDone);
-    SetShown(Child(panel, {0}), false);
-    SetShown(Child(panel, {1, 2}), true);
+    SetShown(ChildAt(panel, {0}), false);
+    SetShown(ChildAt(panel, {1, 2}), true);
     const int marks = std::min(kReminderMarks, 1 + std::min(kReminderMarks - 1, static_cast<int>(currentBonusWord.size()) - 1));
     std::string text = "<color=" + std::string(kWordColor) + ">";
     for (int i = 0; i < marks; ++i) text += i == 0 ? "?" : " ?";

@@ -114,6 +114,7 @@ void BuildScreens(SceneUi& ui) {
 
     // --- play ---
     GameObject* play = ui.Stretch("gameContainer", *canvas);
+    play->AddComponent<iPhoneXPanelFix>();
     gs.scoreCounter = ui.Label("scoreCounter", *play, "0", {0.0f, -130.0f}, {400.0f, 120.0f}, 96, kDarkText);
     gs.scoreCounter->rectTransform().SetAnchors(kTop, kTop);
     engine::Text* best = ui.Label("gameplayBestCounter", *play, "0", {0.0f, -215.0f}, {300.0f, 50.0f}, 32, kDarkText);
@@ -138,6 +139,7 @@ void BuildScreens(SceneUi& ui) {
 
     // --- menu ---
     GameObject* menu = ui.Stretch("menuContainer", *canvas);
+    menu->AddComponent<iPhoneXPanelFix>();
     gs.gameLogo = ui.Label("gameLogo", *menu, "ZIB", {0.0f, -210.0f}, {500.0f, 170.0f}, 150, kDarkText);
     gs.gameLogo->rectTransform().SetAnchors(kTop, kTop);
     engine::Text* menuBest = ui.Label("menuBestCounter", *menu, "0", {0.0f, -320.0f}, {300.0f, 50.0f}, 34, kDarkText);
@@ -152,7 +154,7 @@ void BuildScreens(SceneUi& ui) {
     modeButton->SetTransition(engine::Selectable::Transition::None);
     modeButton->onClick.AddPersistentListener("GameScript.ToggleGameMode", Bind(g, &GameScript::ToggleGameMode));
     GameObject* modeTrack = ui.Stretch("menu_GameModeTrack", *mode);
-    ui.Picture(*modeTrack, Color(0.5f, 0.52f, 0.6f, 0.25f));
+    ui.Picture(*modeTrack, Color(0.21f, 0.24f, 0.34f, 0.55f));
     engine::Image* knob = ui.Icon("menu_GameModeSlider", *modeTrack, nullptr, {-90.0f, 0.0f}, 1.0f, kDarkButton);
     knob->rectTransform().SetSizeDelta({176.0f, 56.0f});
     gs.menu_GameModeSlider = &knob->rectTransform();

@@ -287,6 +287,7 @@ void BuildGameScene() {
     gs->receiveRubiesParticles = Burst("ReceiveRubiesParticles", &overlay->transform(), kRubyRed, 0.0f, 6.0f, 0.8f, 0.3f,
                                        kOverlayLayer);
     gs->receiveRubiesParticles->transform().SetLocalPosition({0.0f, 0.0f, 20.0f});
+    gs->receiveRubiesParticles->gameObject().AddComponent<CustomParticleSystem>();
     gs->confettiParticles = Burst("ConfettiParticles", &overlay->transform(), Color(1.0f, 0.8f, 0.3f, 1.0f), 120.0f, 9.0f,
                                   2.0f, 0.35f, kOverlayLayer);
     gs->confettiParticles->transform().SetLocalPosition({0.0f, 6.0f, 20.0f});
@@ -300,6 +301,7 @@ void BuildGameScene() {
         sound->sounds.push_back(engine::AudioClips::Load(std::string("Zib/Sounds/") + SoundName(static_cast<CustomSoundEntry>(i))));
     for (int i = 1; i <= 8; ++i) sound->pianoSounds.push_back(engine::AudioClips::Load("Zib/Sounds/Piano" + std::to_string(i)));
     gs->soundManager = sound;
+    gs->receiveRubiesParticles->GetComponent<CustomParticleSystem>()->soundManager = sound;
     auto* splat = soundObject->AddComponent<ZIBAudio_PaintSplat>();
     const auto splatClip = engine::AudioClips::Load("Zib/Sounds/Splat");
     for (auto* slot : {&splat->fireSound, &splat->fireSound2, &splat->thudSound, &splat->badHitSound, &splat->gemCollectSound}) {

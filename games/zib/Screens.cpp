@@ -9,6 +9,7 @@
 #include "games/zib/CustomLocalizer.h"
 #include "games/zib/CustomSoundManager.h"
 #include "games/zib/GameScript.h"
+#include "games/zib/Hierarchy.h"
 #include "games/zib/ZibKeys.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Application.h"
@@ -47,14 +48,6 @@ constexpr float kCardAwaySeconds = 0.3f;
 constexpr float kSuggestShareDelay = 2.1f;
 constexpr const char* kShotFile = "shot.png";
 
-GameObject* Child(GameObject* go, std::initializer_list<int> path) {
-    for (int index : path) {
-        if (!go || index >= go->transform().childCount()) return nullptr;
-        go = &go->transform().GetChild(index)->gameObject();
-    }
-    return go;
-}
-
 }  // namespace
 
 // --- share picture ---------------------------------------------------------------------------
@@ -68,9 +61,9 @@ void GameScript::ShowSharePic(bool userInitiated) {
     t.SetLocalPosition({static_cast<float>(engine::Random::Range(-100, 100)),
                         static_cast<float>(engine::Random::Range(-100, 100)), 0.0f});
     t.SetLocalScale({0.0f, 0.0f, 1.0f});
-    if (GameObject* best = Child(card, {0, 0}))
+    if (GameObject* best = ChildAt(card, {0, 0}))
         if (auto* label = best->GetComponent<engine::Text>()) label->SetText(std::to_string(bestScore));
-    if (GameObject* decoration = Child(card, {0, 1})) {
+    if (GameObject* decoration = ChildAt(card, {0, 1})) {
         if (auto* rect = decoration->GetComponent<engine::RectTransform>())
             rect->SetAnchoredPosition({static_cast<float>(engine::Random::Range(-50, 50)),
                                        static_cast<float>(engine::Random::Range(-10, 10))});
@@ -196,6 +189,7 @@ void GameScript::OpenSettings() {
     ResetMenu();
     if (engine::Image* panel = whitePanel.Get()) panel->gameObject().SetActive(true);
     if (GameObject* settings = settingsContainer.Get()) settings->SetActive(true);
+    ToggleTaptic(true);
 }
 
 void GameScript::CloseSettings() {
@@ -208,7 +202,7 @@ void GameScript::ToggleTaptic(bool refresh) {
     const bool saved = engine::PlayerPrefs::GetInt(keys::kTaptic, 1) == 1;
     tapticEnabled = refresh ? saved : !saved;
     engine::PlayerPrefs::SetInt(keys::kTaptic, tapticEnabled ? 1 : 0);
-    if (GameObject* mark = Child(tapticButton.Get(), {0, 0})) mark->SetActive(tapticEnabled);
+    if (GameObject* mark = ChildAt(tapticButton.Get(), {0, 0})) mark->SetActive(tapticEnabled);
 }
 
 void GameScript::ResetData() { engine::PlayerPrefs::SetInt(keys::kReset, 1); }

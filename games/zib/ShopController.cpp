@@ -6,7 +6,10 @@
 #include "games/zib/CustomLocalizer.h"
 #include "games/zib/CustomSoundManager.h"
 #include "games/zib/GameScript.h"
+#include "games/zib/Hierarchy.h"
 #include "games/zib/ShopController.h"
+
+#include "games/zib/Hierarchy.h"
 #include "games/zib/Widgets.h"
 #include "games/zib/ZibKeys.h"
 #include "platform/core/GameObject.h"
@@ -36,11 +39,6 @@ namespace {
 
 constexpr const char* kSocialPage = "plomwick";
 
-engine::GameObject* Child(GameObject& go, int index) {
-    engine::Transform* t = index < go.transform().childCount() ? go.transform().GetChild(index) : nullptr;
-    return t ? &t->gameObject() : nullptr;
-}
-
 }  // namespace
 
 // --- a tab ------------------------------------------------------------------------------------
@@ -65,7 +63,7 @@ bool ShopController::IsSpecial(const GameObject& item) const {
                        [&item](const engine::Ref<GameObject>& s) { return s.Get() == &item; });
 }
 
-GameObject* ShopController::LockOverlay(GameObject& item) { return Child(item, 0); }
+GameObject* ShopController::LockOverlay(GameObject& item) { return ChildAt(&item, {0}); }
 
 void ShopController::InitWith(const std::string& itemName) {
     auto* scroll = GetComponent<engine::ScrollRect>();
@@ -76,8 +74,8 @@ void ShopController::InitWith(const std::string& itemName) {
             if (auto* rect = item->GetComponent<engine::RectTransform>()) itemX = rect->anchoredPosition().x;
         if (item->name() == randomItemName) continue;
         const bool open = IsUnlocked(item->name());
-        if (GameObject* lock = Child(*item, 0)) lock->SetActive(!open);
-        if (GameObject* preview = Child(*item, 1)) {
+        if (GameObject* lock = ChildAt(item, {0})) lock->SetActive(!open);
+        if (GameObject* preview = ChildAt(item, {1})) {
             preview->SetActive(open);
             const Vector3 at = preview->transform().localPosition();
             preview->transform().SetLocalPosition({at.x, at.y, open ? 0.0f : kLockedPreviewZ});
@@ -154,7 +152,7 @@ void ShopController::Select(const std::string& itemName) {
     selectedName = itemName;
     if (itemName != randomItemName)
         if (GameObject* item = Item(itemName))
-            if (GameObject* preview = Child(*item, 1)) selectedMaterial = MaterialSwatch::MaterialOf(*preview);
+            if (GameObject* preview = ChildAt(item, {1})) selectedMaterial = MaterialSwatch::MaterialOf(*preview);
     if (engine::Transform* parent = transform().parent())
         if (engine::Transform* label = parent->Find("shop_Label"))
             if (auto* text = label->gameObject().GetComponent<engine::Text>())
@@ -177,7 +175,7 @@ void ShopController::RandomizeSelected() {
     if (pick.empty()) return;
     selectedName = pick;
     if (GameObject* item = Item(pick))
-        if (GameObject* preview = Child(*item, 1)) selectedMaterial = MaterialSwatch::MaterialOf(*preview);
+        if (GameObject* preview = ChildAt(item, {1})) selectedMaterial = MaterialSwatch::MaterialOf(*preview);
 }
 
 void ShopController::Unlock(const std::string& itemName) {

@@ -73,11 +73,6 @@ public:
     bool isBehaviour() const override { return true; }
     virtual bool receivesCallbacks() const { return true; }
 
-protected:
-    virtual void OnEnabledFlagChanged() {}
-
-public:
-
     virtual void Awake() {}
     virtual void OnEnable() {}
     virtual void Start() {}
@@ -129,6 +124,9 @@ public:
     uint8_t callbackMask() const { return _callbacks; }
     int executionOrder() const { return _executionOrder; }
     uint64_t creationSequence() const { return _sequence; }
+
+protected:
+    virtual void OnEnabledFlagChanged() {}
 
 private:
     friend class World;

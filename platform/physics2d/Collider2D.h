@@ -24,11 +24,6 @@ public:
     // An enable flag only: the world never calls it back.
     bool receivesCallbacks() const final { return false; }
 
-protected:
-    // A disable ends this collider's contacts at once, whichever pointer it came through.
-    void OnEnabledFlagChanged() override;
-
-public:
     Collider2D();
     // Settings only: the copy builds its own shapes once it is added to its object.
     Collider2D(const Collider2D& other);
@@ -64,6 +59,8 @@ public:
 protected:
     // Subclasses call this from every geometry setter.
     void ShapeChanged();
+    // A disable ends this collider's contacts at once, whichever pointer it came through.
+    void OnEnabledFlagChanged() override;
 
 private:
     friend class detail::World2D;

@@ -8,7 +8,7 @@
 
 namespace engine::detail {
 
-inline constexpr size_t kRecentRecords = 1000;
+inline constexpr size_t kRecentRecords = 256;
 
 template <class T>
 void Record(std::vector<T>& records, std::type_identity_t<T> record) {

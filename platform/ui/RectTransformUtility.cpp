@@ -46,6 +46,9 @@ bool RectTransformUtility::ScreenPointToLocalPointInRectangle(const RectTransfor
                                                               const Camera* camera, Vector2& localPoint) {
     Vector3 world;
     if (!ScreenPointToWorldPointInRectangle(rect, screenPoint, camera, world)) return false;
+    // A rectangle scaled flat (a button growing in from scale 0) covers no point: it has no inverse.
+    const Vector3 scale = rect.transform().lossyScale();
+    if (scale.x == 0.0f || scale.y == 0.0f) return false;
     const Vector3 local = rect.transform().InverseTransformPoint(world);
     localPoint = {local.x, local.y};
     return true;

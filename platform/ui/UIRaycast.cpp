@@ -1,7 +1,6 @@
 #include "platform/ui/UIRaycast.h"
 
 #include <algorithm>
-#include <cmath>
 
 #include "platform/core/GameObject.h"
 #include "platform/ui/Canvas.h"
@@ -13,8 +12,6 @@
 namespace engine::detail {
 
 namespace {
-
-constexpr float kMinScale = 1e-6f;
 
 struct SortGroup {
     Canvas* canvas;
@@ -91,14 +88,9 @@ void RaycastAllCanvases(Vector2 screen, std::vector<RaycastResult>& results) {
             const Graphic& g = *graphics[i];
             if (!g.raycastTarget()) continue;
             const RectTransform& rt = g.rectTransform();
-            // A graphic scaled to nothing covers nothing (its inverse transform would put every
-            // point at its centre).
-            const Vector3 scale = rt.transform().lossyScale();
-            if (std::abs(scale.x) < kMinScale || std::abs(scale.y) < kMinScale) continue;
             Vector3 world;
             if (!RectTransformUtility::ScreenPointToWorldPointInRectangle(rt, screen, camera, world)) continue;
-            const Vector3 local = rt.transform().InverseTransformPoint(world);
-            if (!rt.rect().Contains(Vector2(local.x, local.y))) continue;
+            if (!RectTransformUtility::RectangleContainsScreenPoint(rt, screen, camera)) continue;
             if (ignoreReversed && FacesAway(g, camera, screen)) continue;
             if (!g.Raycast(screen, camera)) continue;
             RaycastResult hit;

@@ -203,21 +203,35 @@ TEST_F(ContactsTest, TheHoleTriggerSwitchesLayersAndLetsAShallowBallOut) {
 }
 
 TEST_F(ContactsTest, LeavingTheBorderZoneEndsTheRunAtTheLineReached) {
-    BuildText(Lines(std::vector<std::vector<std::string>>(19)));  // N = 20
-    Run(0.5f);
-    ASSERT_TRUE(GameManager::isRunning);
-    BorderTrigger* border = gm().cameraController->bottomLimit->GetComponent<BorderTrigger>();
-    engine::Collider* ballCollider = ball().GetComponent<engine::Collider>();
-    border->OnTriggerEnter(*ballCollider);
-    EXPECT_TRUE(ball().touchController->inHole);
-    level().bestHeight = 2;
-    ui().alreadyFilled = 0.3f;  // the fill is worked out again every frame; pin it for the exit
-    ui().fillRate = 0.3f;
-    border->OnTriggerExit(*ballCollider);
-    EXPECT_FALSE(GameManager::isRunning);
-    // 30 % of 20 lines climbed: the run ended 14 lines from the top, 6 from the bottom.
-    EXPECT_EQ(LevelGenerator::gameOverLine, 14);
-    EXPECT_EQ(level().bestHeight, 6);
+    struct Case {
+        float linesUp;  // the ball's height, as a line number from the top
+        int gameOverLine;
+        int bestHeight;
+    };
+    // N = 20: line 19 is the bottom one; the ball starts lines below it.
+    for (const Case& c : {Case{6.0f, 7, 13}, Case{6.4f, 7, 13}, Case{19.0f, 20, 2}, Case{30.0f, 20, 2},
+                          Case{1.0f, 2, 18}}) {
+        SCOPED_TRACE(c.linesUp);
+        BuildText(Lines(std::vector<std::vector<std::string>>(19)));
+        Run(0.5f);
+        ASSERT_TRUE(GameManager::isRunning);
+        BorderTrigger* border = gm().cameraController->bottomLimit->GetComponent<BorderTrigger>();
+        engine::Collider* ballCollider = ball().GetComponent<engine::Collider>();
+        border->OnTriggerEnter(*ballCollider);
+        EXPECT_TRUE(ball().touchController->inHole);
+        level().bestHeight = 2;
+        const engine::Vector3 at = ball().transform().position();
+        ball().transform().SetPosition({at.x, level().startPos_y - level().step * (c.linesUp - 1.0f), at.z});
+        border->OnTriggerExit(*ballCollider);
+        EXPECT_FALSE(GameManager::isRunning);
+        EXPECT_EQ(LevelGenerator::gameOverLine, c.gameOverLine);
+        EXPECT_EQ(level().bestHeight, c.bestHeight);
+        Release();
+        // The crash flash, then the restart panel (no video here) back to the menu.
+        Seconds(1.2f);
+        Press("UIManager.closeRestartPanel");
+        Seconds(0.5f);
+    }
 }
 
 }  // namespace

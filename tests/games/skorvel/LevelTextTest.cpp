@@ -144,6 +144,36 @@ TEST_F(LevelCellTest, BadFieldsRaiseTheirMessageInReadingOrder) {
     for (const Case& c : cases) EXPECT_EQ(Build(OneCell(c.cell)), c.raised) << c.cell;
 }
 
+TEST_F(LevelCellTest, FieldsALevelCannotHoldAreRefusedWithTheirRange) {
+    const std::string at = " of L: 1 C: 1 in CSV: 200)";
+    auto range = [&](const char* text, const char* type, const char* field, const char* limits) {
+        return std::string("Invalid conversion: string (\"") + text + "\") to " + type + " (" + field + at +
+               ": out of range " + limits;
+    };
+    struct Case {
+        std::string cell;
+        std::string raised;
+    };
+    const Case cases[] = {
+        {"K|0|-3|1|1|0|0|0|0|0|", range("-3", "int", "scale.x", "0 to 100")},
+        {"K|0|1|2000000000|1|0|0|0|0|0|", range("2000000000", "int", "scale.y", "0 to 100")},
+        {"K|0|1|1|1|0|200000000|0|0|0|", range("200000000", "int", "displacement.x", "-100 to 100")},
+        {"K|0|1|1|1|0|0|0|-101|0|", range("-101", "int", "displacement.z", "-100 to 100")},
+        {"K|0|1|1|1|0|0|0|0|0|@-1|0|0|0|0|0|0|0|0", range("-1", "float", "entryTime", "0 to 600")},
+        {"K|0|1|1|1|0|0|0|0|0|@0|0|0|-5|0|0|0|0|0", range("-5", "int", "speed", "0 to 200")},
+        {"K|0|1|1|1|0|0|0|0|0|@0|0|0|0|0|-20|0|0|0", range("-20", "int", "boomerang", "0 to 200")},
+        {"K|0|1|1|1|0|0|0|0|0|" + std::string(10000, '0'),
+         "Invalid conversion: string (\"00000000000000000000...\") to pattern (pattern" + at.substr(0, at.size() - 1) +
+             "): 10000 characters, at most 100"},
+        // The edges themselves are fine.
+        {"K|0|100|0|1|360|-100|100|0|0|" + std::string(100, '4') + "@600|-360|360|200|100|200|720|-720|0", ""},
+    };
+    for (const Case& c : cases) EXPECT_EQ(Build(OneCell(c.cell)), c.raised) << c.cell.substr(0, 40);
+    // An over-long pattern spawns nothing at all.
+    Build(OneCell("K|0|1|1|1|0|0|0|0|0|" + std::string(10000, '0')));
+    EXPECT_TRUE(OnLine(1).empty());
+}
+
 TEST_F(LevelCellTest, TheHeaderGivesTheParityDigit) {
     EXPECT_EQ(Build(OneCell("", "H;a;b;c;Px;e;f;g")),
               "Invalid conversion: string (\"x\") to int (Initial colorSwapDif in CSV: 200)");

@@ -308,23 +308,24 @@ TEST_F(UITest, ListenersRunAsTheirSubscriberAndSceneDataListenersAsTheControl) {
     EXPECT_EQ(effects, 0) << "the delayed effect dies with the component whose listener made it";
 }
 
-// A group shrunk to nothing (a pop-in about to scale up) covers no point of the screen.
-TEST_F(UITest, AGraphicScaledToNothingTakesNoPointer) {
-    engine::Screen::SetInitialResolution(540, 960);
-    engine::Canvas* canvas = MakeCanvas();
-    auto* scaler = canvas->gameObject().AddComponent<engine::CanvasScaler>();
-    scaler->SetUiScaleMode(engine::CanvasScaler::ScaleMode::ScaleWithScreenSize);
-    scaler->SetReferenceResolution({540, 960});
-    engine::GameObject* layer = engine::UI::Create("Layer", &canvas->transform());
-    engine::RectTransform& stretch = engine::UI::EnsureRect(*layer);
-    stretch.SetAnchorMin({0, 0});
-    stretch.SetAnchorMax({1, 1});
-    stretch.SetSizeDelta({0, 0});
-    engine::Image* under = Panel("Under", layer->transform(), {270, 790}, {200, 60});
-    engine::GameObject* group = Box("Shrunk", layer->transform(), {520, 780}, {80, 80});
-    Panel("Inside", group->transform(), {-28, 16}, {60, 40});
-    group->transform().SetLocalScale(engine::Vector3::zero());
-    Step();
-    EXPECT_EQ(engine::UI::TopmostRaycastTarget({270, 790}), &under->gameObject());
-    EXPECT_EQ(engine::UI::TopmostRaycastTarget({520, 780}), nullptr);
+// A button that grows in from scale 0 takes no touch until it has a size: a flat rectangle covers
+// no point, so a tap there reaches what lies under it.
+TEST_F(UITest, AButtonScaledFlatTakesNoTouch) {
+    Canvas* canvas = MakeCanvas();
+    Image* under = Panel("Under", *canvas, {270, 480}, {200, 200});
+    auto* underButton = under->gameObject().AddComponent<Button>();
+    Image* flat = Panel("Flat", *canvas, {270, 480}, {100, 100});
+    auto* flatButton = flat->gameObject().AddComponent<Button>();
+    int underClicks = 0, flatClicks = 0;
+    underButton->onClick.AddListener([&] { ++underClicks; });
+    flatButton->onClick.AddListener([&] { ++flatClicks; });
+    for (Vector3 scale : {Vector3(0, 0, 1), Vector3(0, 1, 1), Vector3(1, 0, 1)}) {
+        flat->transform().SetLocalScale(scale);
+        Tap({270, 480});
+    }
+    EXPECT_EQ(flatClicks, 0);
+    EXPECT_EQ(underClicks, 3);
+    flat->transform().SetLocalScale(Vector3::one());
+    Tap({270, 480});
+    EXPECT_EQ(flatClicks, 1);
 }
