@@ -322,7 +322,7 @@ void BuildShop(GameObject& canvas) {
         buy->SetInteractable(false);
     }
     Text(*card, "Soon", "Shop_Soon", {0.0f, -130.0f}, {400.0f, 34.0f}, 18, kSlate);
-    Button(*card, "CloseButton", "Common_Close", {180.0f, 240.0f}, {90.0f, 50.0f}, kRed, 16);
+    Button(*root, "CloseButton", "Common_Close", {180.0f, 240.0f}, {90.0f, 50.0f}, kRed, 16);
     root->AddComponent<ShopUIController>();
 }
 

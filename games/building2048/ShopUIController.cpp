@@ -28,7 +28,7 @@ void ShopUIController::Awake() {
             BuildingAudioManager::Play(BuildingAudioManager::kButton);
             if (self) self->CloseUI();
         });
-    if (auto* video = Panels::Find<engine::Button>(*this, "VideoButton"))
+    if (auto* video = Panels::Find<engine::Button>(*this, "BackgroundImage/VideoButton"))
         video->onClick.AddListener("ShopUIController.ShowVideo", [self = Ref<ShopUIController>(this)] {
             if (self) self->ShowVideo();
         });
