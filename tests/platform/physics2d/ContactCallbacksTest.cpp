@@ -304,10 +304,11 @@ TEST_F(ContactCallbacks, ADelayedCallATriggerMakesOnItselfDiesWithItsObject) {
     int rewards = 0;
     Pickup* pickup = zone->AddComponent<Pickup>();
     pickup->rewards = &rewards;
+    const Ref<GameObject> zoneRef(zone);
     GameObject* ball = Ball("Ball", {0, 0.5f}, 0.25f);
     Body(ball);
     Steps(2);
-    ASSERT_FALSE(Ref<GameObject>(zone)) << "the trigger fired and the pickup went";
+    ASSERT_FALSE(zoneRef) << "the trigger fired and the pickup went";
     Steps(20);
     EXPECT_EQ(rewards, 0);
 }
