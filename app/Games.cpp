@@ -5,7 +5,7 @@
 #include "games/fireball/Register.h"
 #include "games/merger13/Merger13Hooks.h"
 #include "games/skorvel/Register.h"
-#include "games/waterball/WaterBallHooks.h"
+#include "games/waterball/Register.h"
 #include "games/zib/ZibHooks.h"
 #include "shell/OwnedKeys.h"
 #include "shell/ShellScenes.h"
@@ -18,7 +18,7 @@ void RegisterGames() {
     RegisterShell();
     game::RegisterSkorvel();
     fireball::RegisterFireBall();
-    waterball::RegisterWaterBallHooks();
+    waterball::RegisterWaterBall();
     zib::RegisterZibHooks();
     coilrun::RegisterCoilrun();
     merger13::RegisterMerger13Hooks();

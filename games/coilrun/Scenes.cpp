@@ -328,8 +328,9 @@ void Sounds() {
     manager->defaultSoundAudioSources = {source->AddComponent<OruAudio::AudioSourceController>()};
 
     auto* player = GameObject::Create("SoundSnake")->AddComponent<SoundSnake>();
-    for (const char* clip : {"Coilrun/Hit", "Coilrun/Pickup"}) {
-        GameObject* effect = Child(clip + 8, player->gameObject());
+    // Effect 0 is a block hit, 1 a pickup.
+    for (auto [name, clip] : {std::pair{"Hit", "Coilrun/Hit"}, std::pair{"Pickup", "Coilrun/Pickup"}}) {
+        GameObject* effect = Child(name, player->gameObject());
         auto* s = effect->AddComponent<engine::AudioSource>();
         s->SetClip(engine::AudioClips::Load(clip));
         s->SetPlayOnAwake(false);

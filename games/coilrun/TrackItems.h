@@ -14,7 +14,7 @@ class Collider2D;
 class SpriteRenderer;
 class TextMesh;
 class Transform;
-struct Collision2D;
+class Collision2D;
 }  // namespace engine
 
 namespace skorvel::coilrun {

@@ -2,30 +2,34 @@
 
 #include <memory>
 
-#include "games/waterball/EventDispatcher.h"
 #include "games/waterball/PlayView.h"
+#include "games/waterball/Register.h"
+#include "games/waterball/framework/EventDispatcher.h"
 #include "shell/GameHooks.h"
 #include "shell/MainAll.h"
-#include "shell/OwnedKeys.h"
 
 namespace skorvel::waterball {
 
 namespace {
 
+// The rewarded video asked for by the hint button grants the hint; with the scene gone it is dropped.
 void Prompt() {
     if (PlayView* view = PlayView::_current.Get()) view->OnRewardPrompt();
 }
 
 // Every visit starts on a fresh bus, so no registration of an earlier visit is heard again.
 void NewBus() { EventDispatcher::Instance = std::make_shared<EventDispatcher>(); }
-void DropBus() { EventDispatcher::Instance = nullptr; }
+
+// The scene's views and cups still remove their listeners as they go; on no bus that is nothing.
+void LeaveGame() {
+    EventDispatcher::Instance = nullptr;
+    RestoreWorldSettings();
+}
 
 }  // namespace
 
 void RegisterWaterBallHooks() {
-    RegisterOwnedKeyPrefixes({"LevelCrownCount_", "LevelEnterLevel_", "MaxUnLockLevel_", "NowSelectLevel_",
-                              "Player_Gold_", "Player_IsHave_", "Option_Sound_", "SelectedOnce_"});
-    SetGameHooks(MainAll::_PlayWater, {.reward = Prompt, .backCleanup = DropBus, .launch = NewBus});
+    SetGameHooks(MainAll::_PlayWater, {.reward = Prompt, .backCleanup = LeaveGame, .launch = NewBus});
 }
 
 }  // namespace skorvel::waterball

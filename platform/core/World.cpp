@@ -367,14 +367,15 @@ void World::MergePending() {
     if (_pendingBehaviours.empty()) return;
     std::erase(_pendingBehaviours, nullptr);
     std::stable_sort(_pendingBehaviours.begin(), _pendingBehaviours.end(), BehaviourOrder);
+    // The list may hold holes left by an immediate destroy; they go first, so the comparison and
+    // the merge see live behaviours only.
+    if (_listHasHoles) std::erase(_behaviours, nullptr);
     const size_t middle = _behaviours.size();
     _behaviours.insert(_behaviours.end(), _pendingBehaviours.begin(), _pendingBehaviours.end());
     _pendingBehaviours.clear();
-    if (middle > 0 && BehaviourOrder(_behaviours[middle], _behaviours[middle - 1])) {
-        std::erase(_behaviours, nullptr);
-        std::inplace_merge(_behaviours.begin(), _behaviours.begin() + static_cast<long>(std::min(middle, _behaviours.size())),
-                           _behaviours.end(), BehaviourOrder);
-    }
+    if (middle > 0 && BehaviourOrder(_behaviours[middle], _behaviours[middle - 1]))
+        std::inplace_merge(_behaviours.begin(), _behaviours.begin() + static_cast<long>(middle), _behaviours.end(),
+                           BehaviourOrder);
 }
 
 // Start comes just before the first phase that would call the component; the frame's own start

@@ -11,7 +11,7 @@
 #include "games/coilrun/framework/ContinueManager.h"
 #include "games/merger13/Merger13Hooks.h"
 #include "games/merger13/SkillController.h"
-#include "games/waterball/EventDispatcher.h"
+#include "games/waterball/framework/EventDispatcher.h"
 #include "games/waterball/PlayView.h"
 #include "games/waterball/WaterBallHooks.h"
 #include "games/zib/ZibHooks.h"

@@ -5,7 +5,7 @@
 #include "ShellFixture.h"
 #include "games/merger13/Components.h"
 #include "games/merger13/Merger13Hooks.h"
-#include "games/waterball/EventDispatcher.h"
+#include "games/waterball/framework/EventDispatcher.h"
 #include "games/waterball/WaterBallHooks.h"
 #include "platform/audio/AudioSource.h"
 #include "platform/core/Time.h"

@@ -9,6 +9,7 @@
 #include "games/merger13/Components.h"
 #include "games/merger13/Merger13Hooks.h"
 #include "games/merger13/SkillController.h"
+#include "games/waterball/GameControl.h"
 #include "games/waterball/PlayView.h"
 #include "games/waterball/WaterBallHooks.h"
 #include "games/zib/ZibHooks.h"
@@ -51,6 +52,7 @@ TEST_F(Reward, ReachesTheRewardTargetOfTheGameNamedByTheIndex) {
     auto* ui = Target()->AddComponent<skorvel::balldown::UIProc>();
     ui->m_game = ui->gameObject().AddComponent<skorvel::balldown::BallDownGame>();
     auto* view = Target()->AddComponent<skorvel::waterball::PlayView>();
+    view->SetBtnState(true);  // a level is running
     auto* coil = Target()->AddComponent<skorvel::GameFramework::SimpleGame::ContinueManager>();
     int continued = 0;
     skorvel::GameFramework::SimpleGame::ContinueManager::onContinue.Add([&] { ++continued; });
@@ -60,7 +62,7 @@ TEST_F(Reward, ReachesTheRewardTargetOfTheGameNamedByTheIndex) {
     EXPECT_TRUE(ui->m_game->continueUsed());
     MainAll::_indexGame = MainAll::_PlayWater;
     WatchVideo(true);
-    EXPECT_TRUE(view->isPrompting);
+    EXPECT_TRUE(skorvel::waterball::GameControl::Instance()->isShowPromptLine);
     MainAll::_indexGame = MainAll::_PlaySnake;
     WatchVideo(true);
     EXPECT_EQ(coil->continueUsedThisPlay, 1);

@@ -191,8 +191,8 @@ void Language::_SelectedLanguageCode(const std::string& code) {
     onLanguageChange();
 }
 
+// Saved also when it is the language already shown: the player's choice outlasts the device's.
 void Language::SetSelectedLanguageCode(const std::string& code) {
-    if (code == selectedLanguageCode) return;
     _SelectedLanguageCode(code);
     engine::PlayerPrefs::SetString(mc_oSelectedLanguageCodeSaveKey, code);
 }

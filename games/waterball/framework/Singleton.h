@@ -44,6 +44,9 @@ public:
         return _instance.Get();
     }
     static void SetInstance(T* value) { _instance = value; }
+    // The registered instance, or none; never searches nor creates (for callbacks that may run
+    // while the scene goes).
+    static T* Live() { return _instance.Get(); }
 
     // The first T of a scene wins; a later one removes its own object.
     void Awake() override {

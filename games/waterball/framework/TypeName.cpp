@@ -14,4 +14,10 @@ std::string FullTypeName(const std::type_info& type) {
     return status == 0 && readable ? std::string(readable.get()) : std::string(type.name());
 }
 
+std::string ShortTypeName(const std::type_info& type) {
+    std::string full = FullTypeName(type);
+    const size_t colon = full.rfind("::");
+    return colon == std::string::npos ? full : full.substr(colon + 2);
+}
+
 }  // namespace skorvel::waterball

@@ -116,3 +116,16 @@ protected:
 };
 
 }  // namespace skorvel::coilrun::testing
+
+namespace skorvel::coilrun::testing {
+
+// Pooled things in play (not parked).
+template <class T>
+std::vector<T*> Live() {
+    std::vector<T*> out;
+    for (T* item : engine::FindObjectsOfType<T>())
+        if (!item->PoolInstanceIsDestroyed()) out.push_back(item);
+    return out;
+}
+
+}  // namespace skorvel::coilrun::testing

@@ -2,7 +2,12 @@
 // rewarded video that brings the snake back, the allowance of one, and the confirmations.
 #include "CoilrunFixture.h"
 #include "games/coilrun/TrackItems.h"
+#include "games/coilrun/framework/Activation.h"
+#include "games/coilrun/framework/Ads.h"
 #include "games/coilrun/framework/ContinueManager.h"
+#include "games/coilrun/framework/Menus.h"
+#include "games/coilrun/framework/RateManager.h"
+#include "games/coilrun/framework/RatePopUp.h"
 #include "platform/services/LocalAdNetwork.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/UI.h"
@@ -103,6 +108,37 @@ TEST_F(ContinueTest, AVideoThatCannotStartConfirmsTheGameOver) {
     EXPECT_EQ(confirmed, 1);
     Seconds(6.0f);
     EXPECT_EQ(confirmed, 1);
+}
+
+// The screens follow the game state: cover 0, play 1, game over 2, and play again after a continue.
+TEST_F(ContinueTest, TheScreensFollowTheStateAndOnlyAFinalGameOverIsAnOpportunity) {
+    auto* screens = engine::FindObjectOfType<GameFramework::SimpleGame::ActivatorController_GameState>();
+    OruActivation::Activator& states = *screens->activator;
+    auto* atGameOver = engine::GameObject::Create("AtGameOver")->AddComponent<GameFramework::Ads::InterstitialPlacementAtGameOver>();
+    (void)atGameOver;
+    OruAds::AdsManager& ads = *OruAds::AdsManager::Instance();
+    EXPECT_EQ(states.SelectedIndex(), 0);
+    Tap();
+    EXPECT_EQ(states.SelectedIndex(), 1);
+    LoseEveryBall();
+    Step();
+    EXPECT_EQ(states.SelectedIndex(), 2);
+    EXPECT_EQ(ads.interstitialOpportunityCount, 1) << "the at-game-over placement reports every game over";
+    GameFramework::SimpleGame::ContinueManager::Instance()->Continue();
+    EXPECT_EQ(states.SelectedIndex(), 1);
+    EXPECT_EQ(ads.interstitialOpportunityCount, 1) << "a continued game over is no rate or confirmed opportunity";
+    EXPECT_EQ(OruRate::SnakeRateManager::OpportunityCount(), 0);
+}
+
+TEST_F(ContinueTest, TheRatePopUpCannotBeClosedInItsFirstTwoSeconds) {
+    auto* popUp = engine::FindObjectOfType<GameFramework::SimpleGame::Rate::RatePopUp>();
+    popUp->Open();
+    Step();
+    Press("CloseRatePopUp.OnClick");
+    EXPECT_TRUE(popUp->IsOpen());
+    Seconds(2.0f);
+    Press("CloseRatePopUp.OnClick");
+    EXPECT_FALSE(popUp->IsOpen());
 }
 
 }  // namespace

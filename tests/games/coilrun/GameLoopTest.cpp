@@ -23,30 +23,3 @@ TEST_F(CoilrunTest, TheCoverWaitsForATapAndTheSnakeThenClimbs) {
 
 }  // namespace
 }  // namespace skorvel::coilrun::testing
-
-namespace skorvel::coilrun::testing {
-namespace {
-
-template <class T>
-std::vector<T*> Live() {
-    std::vector<T*> out;
-    for (T* item : engine::FindObjectsOfType<T>())
-        if (!item->PoolInstanceIsDestroyed()) out.push_back(item);
-    return out;
-}
-
-TEST_F(CoilrunTest, EveryLoadOpensWithThreePickupsThenACappedBarrage) {
-    Enter();
-    Spawner& spawner = *Spawner::Instance();
-    Tap();
-    for (int i = 0; i < 200; ++i) {
-        Step();
-        if (i % 10 == 0)
-            std::printf("t %d line %d cam %f head %f items %zu blocks %zu balls %d over %d\n", i, spawner.currentLine,
-                        spawner.transform().position().y, head() ? head()->transform().position().y : -99.0f,
-                        Live<BallItem>().size(), Live<Block>().size(), snake().BallCount(), game().IsGameOver());
-    }
-}
-
-}  // namespace
-}  // namespace skorvel::coilrun::testing

@@ -110,6 +110,17 @@ TEST_F(Lifetime, DestroyImmediateTakesItsTargetAloneAndEarlierDestroysWaitForThe
     EXPECT_THAT(CallLog::Lines(), ElementsAre("Twice.OnDestroy"));
 }
 
+TEST_F(Lifetime, BehavioursAddedAfterAnImmediateDestroyBetweenFramesJoinTheFrame) {
+    Make("First");
+    Logger* last = Make("Second");
+    Step();
+    Object::DestroyImmediate(&last->gameObject());
+    Make("Third");
+    CallLog::Clear();
+    Step();
+    EXPECT_THAT(CallLog::Lines(), ElementsAre("First.Update", "Third.Update"));
+}
+
 TEST_F(Lifetime, DestroyImmediateDuringAPhaseCostsNoOtherBehaviourItsCallback) {
     // B destroys an object before it in the phase order, itself, or one after it.
     struct Case {
