@@ -407,8 +407,8 @@ World BuildWorld(const Materials& m, const data::Skins& skins, Transform& templa
     World world;
     engine::RenderSettings::SetFog(true);
     engine::RenderSettings::SetFogMode(engine::FogMode::Linear);
-    engine::RenderSettings::SetFogStartDistance(35.0f);
-    engine::RenderSettings::SetFogEndDistance(110.0f);
+    engine::RenderSettings::SetFogStartDistance(80.0f);
+    engine::RenderSettings::SetFogEndDistance(220.0f);
     engine::RenderSettings::SetAmbientLight(Color(0.55f, 0.55f, 0.6f, 1.0f));
 
     GameObject* sun = GameObject::Create("Directional Light");
@@ -460,7 +460,7 @@ World BuildWorld(const Materials& m, const data::Skins& skins, Transform& templa
     camera->SetClearFlags(engine::CameraClearFlags::SolidColor);
     camera->SetFieldOfView(60.0f);
     camera->SetNearClipPlane(0.3f);
-    camera->SetFarClipPlane(160.0f);
+    camera->SetFarClipPlane(250.0f);
     camera->SetCullingMask(~(1u << kCharacterScreenLayer));
     auto* glide = cameraObject->AddComponent<CameraManager>();
     glide->zoomedPos = kZoomedCamera;
