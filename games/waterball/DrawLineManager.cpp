@@ -99,6 +99,23 @@ void DrawLineManager::Update() {
     if (currentLineRenderer && touch.phase == engine::TouchPhase::Ended && !stopHolding) TouchUp();
 }
 
+void DrawLineManager::MouseInput() {
+    if (!isDrawLineEnable) return;
+    const engine::Vector3 mouse = engine::Input::mousePosition();
+    const engine::Vector2 at{mouse.x, mouse.y};
+    if (engine::Input::GetMouseButtonDown(0)) {
+        engine::EventSystem* events = engine::EventSystem::current();
+        if (events && events->IsPointerOverGameObject()) {
+            isTouchUI = true;
+            return;
+        }
+        TouchDown(at);
+    } else if (engine::Input::GetMouseButton(0) && !stopHolding) {
+        StrokeMove(at);
+    }
+    if (currentLineRenderer && engine::Input::GetMouseButtonUp(0) && !stopHolding) TouchUp();
+}
+
 void DrawLineManager::TouchDown(engine::Vector2 screen) {
     isTouchUI = false;
     isOperaPaint = false;

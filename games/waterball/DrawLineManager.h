@@ -66,6 +66,8 @@ public:
     void Awake() override;
     void Start() override;
     void Update() override;
+    // The same steps driven by the mouse; the game reads the touch instead.
+    void MouseInput();
 
     bool IsDrawLineEnable() const { return isDrawLineEnable; }
     // Off while a stroke is under way keeps that line as it is, without a body.
