@@ -21,7 +21,7 @@ void RegisterGames() {
     waterball::RegisterWaterBall();
     zib::RegisterZibHooks();
     coilrun::RegisterCoilrun();
-    merger13::RegisterMerger13Hooks();
+    merger13::RegisterMerger13();
     balldown::RegisterBallDown();
     // The keys of the games not built yet; each moves to its game's registration when it lands.
     RegisterOwnedKeys({"StageClearState", "UndoData", "PrevScoreData", "LocalizationIndex", "IsBgmMute",
