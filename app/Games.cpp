@@ -1,6 +1,7 @@
 #include "app/Games.h"
 
 #include "games/balldown/Register.h"
+#include "games/building2048/Register.h"
 #include "games/coilrun/CoilrunHooks.h"
 #include "games/fireball/Register.h"
 #include "games/merger13/Merger13Hooks.h"
@@ -23,12 +24,7 @@ void RegisterGames() {
     coilrun::RegisterCoilrun();
     merger13::RegisterMerger13();
     balldown::RegisterBallDown();
-    // The keys of the games not built yet; each moves to its game's registration when it lands.
-    RegisterOwnedKeys({"StageClearState", "UndoData", "PrevScoreData", "LocalizationIndex", "IsBgmMute",
-                       "IsSfxMute", "Controller", "DailyBonusCount", "PlayChinaByAd", "ChinaAgeAdPlay",
-                       "SpeicalAgeAdPlay", "IsLoadFromCloud", "IsNoAds", "IsFirstPlay", "VersionCode",
-                       "IsUpdateAge_China", "ClearEgyptMission3", "EgyptMission3Count", "ReviewVersion"});
-    RegisterOwnedKeyPrefixes({"Age_"});
+    building2048::RegisterBuilding2048();
     // WaterBall's play counter, until its registration lists it.
     RegisterOwnedKeys({"GameTimes_Intersti"});
 }

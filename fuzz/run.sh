@@ -1,16 +1,26 @@
 #!/usr/bin/env bash
-# Runs every fuzz_* program in BUILD_DIR for FUZZ_SECONDS each (default 30), starting from its seed
-# corpus in fuzz/corpus/<name>/; new inputs go to a scratch folder, so the repository stays as it is.
+# Runs every fuzz_* program in BUILD_DIR from its seed corpus in fuzz/corpus/<name>/; new inputs go
+# to a scratch folder, so the repository stays as it is. Each runs FUZZ_SECONDS (default 30), and
+# all together at most FUZZ_BUDGET_SECONDS (default 900, a sixth of CI's 90 minutes): with many
+# harnesses each gets its share of the budget, never less than 10 s.
 # A crash leaves its input in BUILD_DIR/fuzz-findings/ and fails the run.
 set -euo pipefail
 build="${1:-build-fuzz}"
 seconds="${FUZZ_SECONDS:-30}"
+budget="${FUZZ_BUDGET_SECONDS:-900}"
 here="$(cd "$(dirname "$0")" && pwd)"
 findings="$build/fuzz-findings"
 mkdir -p "$findings"
-status=0
+programs=()
 for program in "$build"/fuzz/fuzz_*; do
-  [ -x "$program" ] || continue
+  [ -x "$program" ] && programs+=("$program")
+done
+[ "${#programs[@]}" -gt 0 ] || { echo "fuzz: no fuzz_* programs in $build/fuzz"; exit 1; }
+share=$(( budget / ${#programs[@]} ))
+[ "$share" -lt "$seconds" ] && seconds=$share
+[ "$seconds" -lt 10 ] && seconds=10
+status=0
+for program in "${programs[@]}"; do
   name="$(basename "$program")"
   name="${name#fuzz_}"
   scratch="$(mktemp -d)"

@@ -30,23 +30,36 @@ void Read(const nlohmann::json& json, const char* key, std::string& field) {
 
 }  // namespace
 
+namespace {
+
+void ReadAll(const nlohmann::json& json, ShellSettings& s) {
+    Read(json, "storeHost", s.storeHost);
+    Read(json, "appId", s.appId);
+    Read(json, "developerId", s.developerId);
+    Read(json, "socialPage", s.socialPage);
+    Read(json, "houseAdList", s.houseAdList);
+    Read(json, "adAppId", s.adAppId);
+    Read(json, "adBannerUnit", s.adBannerUnit);
+    Read(json, "adInterstitialUnit", s.adInterstitialUnit);
+    Read(json, "adRewardedUnit", s.adRewardedUnit);
+    Read(json, "adMediationAdapter", s.adMediationAdapter);
+}
+
+}  // namespace
+
 const ShellSettings& ShellSettings::Get() {
     auto& cached = Cached();
     if (cached) return *cached;
     cached.emplace();
     const auto json = engine::Resources::LoadJson(kPath);
-    if (!json || !json->is_object()) return *cached;
-    ShellSettings& s = *cached;
-    Read(*json, "storeHost", s.storeHost);
-    Read(*json, "appId", s.appId);
-    Read(*json, "developerId", s.developerId);
-    Read(*json, "socialPage", s.socialPage);
-    Read(*json, "houseAdList", s.houseAdList);
-    Read(*json, "adAppId", s.adAppId);
-    Read(*json, "adBannerUnit", s.adBannerUnit);
-    Read(*json, "adInterstitialUnit", s.adInterstitialUnit);
-    Read(*json, "adRewardedUnit", s.adRewardedUnit);
-    Read(*json, "adMediationAdapter", s.adMediationAdapter);
+    if (json && json->is_object()) ReadAll(*json, *cached);
+    return *cached;
+}
+
+ShellSettings ShellSettings::FromText(std::string_view text) {
+    ShellSettings s;
+    const auto json = nlohmann::json::parse(text, nullptr, false);
+    if (json.is_object()) ReadAll(json, s);
     return s;
 }
 

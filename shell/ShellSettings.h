@@ -3,6 +3,7 @@
 // list address and the ad network's ids. They come from assets/Settings/shell.json; the same values
 // are compiled in, so a missing or broken file changes nothing a player sees.
 #include <string>
+#include <string_view>
 
 namespace skorvel {
 
@@ -22,6 +23,9 @@ struct ShellSettings {
 
     // Read once per app run; a value of the wrong type keeps its default (logged).
     static const ShellSettings& Get();
+    // The values of a settings text over the built-in ones; a text that is no JSON object keeps
+    // them all.
+    static ShellSettings FromText(std::string_view text);
 };
 
 }  // namespace skorvel

@@ -17,7 +17,9 @@ bool ParseSize(std::string_view text, int& w, int& h) {
     int32_t a = 0, b = 0;
     if (!engine::Format::TryParseInt(text.substr(0, x), a) || !engine::Format::TryParseInt(text.substr(x + 1), b))
         return false;
-    if (a <= 0 || b <= 0) return false;
+    // A phone screen, not a poster: sides up to 8192 pixels.
+    constexpr int32_t kMaxSide = 8192;
+    if (a <= 0 || b <= 0 || a > kMaxSide || b > kMaxSide) return false;
     w = a;
     h = b;
     return true;
@@ -27,8 +29,9 @@ bool ParseSize(std::string_view text, int& w, int& h) {
 
 ScreenSize PhoneScreen(int width, int height) {
     // Widest 3:4, tallest 9:22.
-    if (int64_t{width} * 4 > int64_t{height} * 3) return {std::max(1, height * 3 / 4), height};
-    if (int64_t{width} * 22 < int64_t{height} * 9) return {width, std::max(1, width * 22 / 9)};
+    const auto fit = [](int64_t v) { return static_cast<int>(std::clamp<int64_t>(v, 1, INT32_MAX)); };
+    if (int64_t{width} * 4 > int64_t{height} * 3) return {fit(int64_t{height} * 3 / 4), height};
+    if (int64_t{width} * 22 < int64_t{height} * 9) return {width, fit(int64_t{width} * 22 / 9)};
     return {width, height};
 }
 
@@ -129,7 +132,7 @@ std::optional<Options> ParseOptions(int argc, char** argv, std::string& error) {
         } else if (arg == "--screen") {
             if (!value(v)) return std::nullopt;
             if (!ParseSize(v, o.screenWidth, o.screenHeight)) {
-                error = "--screen takes WIDTHxHEIGHT, not '" + v + "'";
+                error = "--screen takes WIDTHxHEIGHT, each from 1 to 8192, not '" + v + "'";
                 return std::nullopt;
             }
         } else if (arg == "--dpi") {

@@ -94,6 +94,10 @@ void BallMover::BallWall() {
     Kill();
 }
 
+void BallMover::ResumeFall() {
+    if (m_moveUp && !m_kill && m_rigBody) m_rigBody->SetVelocity(Vector3::down() * m_velocity);
+}
+
 void BallMover::Kill() {
     m_kill = true;
     if (BallDownGame* game = BallDownGame::Instance()) game->onCrash();

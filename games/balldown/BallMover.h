@@ -38,6 +38,9 @@ public:
     void MoveUp(bool move);
     void BallWall();
     void Kill();
+    // A ring broke under the falling ball. The step that found it may also have pushed the ball
+    // back off a wall of that same ring, which is gone now: the fall goes on at its speed.
+    void ResumeFall();
 
     bool isMoved() const { return m_moveUp; }
     bool isStopped() const { return m_stopped; }

@@ -154,6 +154,7 @@ void FigurePart::Enter(engine::Collider& other) {
     bm->SetLastKillPos(Min(fig->transform().position(), bm->LastKillPos()));
     fig->_TriggerEnter(*this, other.transform().position());
     if (b) b->SetKillCounter(b->KillCounter() + 1);
+    bm->ResumeFall();
 }
 
 void FigurePart::OnCollisionEnter(const engine::Collision& collision) {
@@ -166,9 +167,10 @@ void FigurePart::OnCollisionEnter(const engine::Collision& collision) {
         if (auto* collider = b->GetComponent<engine::Collider>()) Enter(*collider);
         return;
     }
+    // A part that has left its ring is debris of a broken ring, whose walls stop nothing.
     Figure* fig = figure();
-    if (fig && fig->IsKilled()) return;
-    if (fig) fig->ScaleEffect();
+    if (!fig || fig->IsKilled()) return;
+    fig->ScaleEffect();
     bm->BallWall();
     BornInq(colliding, bm, b);
 }

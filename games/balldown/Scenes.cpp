@@ -130,19 +130,19 @@ GameUI* BuildHud(GameObject& canvas) {
     auto* ui = hud->AddComponent<GameUI>();
     GameObject* core = kit::FullScreen(*hud, "HudCore");
     ui->m_core = core;
-    kit::Picture(*core, "BarBack", "", {0.0f, 300.0f}, {260.0f, 20.0f}, Color(1.0f, 1.0f, 1.0f, 0.25f));
-    engine::Image* bar = kit::Picture(*core, "Bar", "", {0.0f, 300.0f}, {260.0f, 20.0f}, Color::white());
+    kit::Picture(*core, "BarBack", "", {0.0f, 440.0f}, {140.0f, 18.0f}, Color(1.0f, 1.0f, 1.0f, 0.25f));
+    engine::Image* bar = kit::Picture(*core, "Bar", "", {0.0f, 440.0f}, {140.0f, 18.0f}, Color::white());
     bar->SetType(engine::Image::Type::Filled);
     bar->SetFillMethod(engine::Image::FillMethod::Horizontal);
     bar->SetFillAmount(0.0f);
     ui->m_imgBar = bar;
-    GameObject* left = &kit::Picture(*core, "LevelLeft", "", {-170.0f, 300.0f}, {64.0f, 64.0f}, kButton)->gameObject();
-    ui->m_txtNumL = Text(*left, "Number", "1", {0.0f, 0.0f}, {64.0f, 64.0f}, 32, kDark);
-    GameObject* right = &kit::Picture(*core, "LevelRight", "", {170.0f, 300.0f}, {64.0f, 64.0f}, kQuietButton)->gameObject();
-    ui->m_txtNumR = Text(*right, "Number", "2", {0.0f, 0.0f}, {64.0f, 64.0f}, 32, kDark);
-    ui->m_txtScore = Text(*hud, "Score", "0", {0.0f, 220.0f}, {400.0f, 90.0f}, 64);
+    GameObject* left = &kit::Picture(*core, "LevelLeft", "", {-100.0f, 440.0f}, {56.0f, 56.0f}, kButton)->gameObject();
+    ui->m_txtNumL = Text(*left, "Number", "1", {0.0f, 0.0f}, {56.0f, 56.0f}, 28, kDark);
+    GameObject* right = &kit::Picture(*core, "LevelRight", "", {100.0f, 440.0f}, {56.0f, 56.0f}, kQuietButton)->gameObject();
+    ui->m_txtNumR = Text(*right, "Number", "2", {0.0f, 0.0f}, {56.0f, 56.0f}, 28, kDark);
+    ui->m_txtScore = Text(*hud, "Score", "0", {0.0f, 345.0f}, {300.0f, 90.0f}, 64);
 
-    GameObject* circle = kit::Node(*hud, "FireBar", {0.0f, 130.0f}, {84.0f, 84.0f});
+    GameObject* circle = kit::Node(*hud, "FireBar", {0.0f, 245.0f}, {84.0f, 84.0f});
     kit::Picture(*circle, "Back", "", {0.0f, 0.0f}, {84.0f, 84.0f}, Color(1.0f, 1.0f, 1.0f, 0.2f));
     engine::Image* fill = kit::Picture(*circle, "Fill", "", {0.0f, 0.0f}, {84.0f, 84.0f}, Color::white());
     fill->SetType(engine::Image::Type::Filled);
@@ -152,7 +152,7 @@ GameUI* BuildHud(GameObject& canvas) {
     Text(*circle, "Label", "FIRE", {0.0f, 0.0f}, {84.0f, 84.0f}, 22, kDark);
     ui->m_circleBar = circle;
     ui->m_imgCircleBar = fill;
-    engine::Text* warning = Text(*hud, "Warning", "FIRE RUNS OUT!", {0.0f, 65.0f}, {400.0f, 50.0f}, 30, kWarning);
+    engine::Text* warning = Text(*hud, "Warning", "FIRE RUNS OUT!", {0.0f, 180.0f}, {400.0f, 50.0f}, 30, kWarning);
     warning->gameObject().SetActive(false);
     ui->m_objWarning = &warning->gameObject();
     return ui;
@@ -161,9 +161,12 @@ GameUI* BuildHud(GameObject& canvas) {
 WndMainMenu* BuildMainMenu(GameObject& canvas, UIProc* ui) {
     auto* menu = Window<WndMainMenu>(canvas, "MainMenu", false);
     GameObject& root = menu->gameObject();
-    Text(root, "Title", "BALL DOWN", {0.0f, 112.0f}, {500.0f, 80.0f}, 60, kButton);
-    Text(root, "Hint", "HOLD TO DROP THE BALL\nLET GO TO STOP IT\nMISS THE DARK WALLS", {0.0f, -150.0f},
-         {500.0f, 110.0f}, 26);
+    Text(root, "Title", "BALL DOWN", {0.0f, 262.0f}, {500.0f, 80.0f}, 60, kButton);
+    engine::Image* hintPanel = kit::Picture(root, "HintPanel", "", {0.0f, -150.0f}, {480.0f, 112.0f}, kPanel);
+    hintPanel->SetRaycastTarget(false);  // a press there drops the ball too
+    GameObject* hint = &hintPanel->gameObject();
+    Text(*hint, "Hint", "HOLD TO DROP THE BALL\nLET GO TO STOP IT\nMISS THE DARK WALLS", {0.0f, 0.0f}, {480.0f, 112.0f},
+         26);
     Button(root, "Play", "PLAY", {0.0f, -255.0f}, {300.0f, 80.0f}, "UIProc.onClickPlayMain", Bind(ui, &UIProc::onClickPlayMain));
     Button(root, "Settings", "SETTINGS", {-175.0f, -345.0f}, {160.0f, 64.0f}, "WndMainMenu.onClickSettings",
            Bind(menu, &WndMainMenu::onClickSettings), kQuietButton);
@@ -214,7 +217,7 @@ WndGameOver* BuildGameOver(GameObject& canvas, UIProc* ui) {
 wndGameWin* BuildWin(GameObject& canvas, UIProc* ui) {
     auto* wnd = Window<wndGameWin>(canvas, "GameWin", true);
     GameObject& root = wnd->gameObject();
-    wnd->m_txtComplete = Text(root, "Complete", "", {0.0f, 150.0f}, {500.0f, 160.0f}, 56, kButton);
+    wnd->m_txtComplete = Text(root, "Complete", "", {0.0f, 150.0f}, {440.0f, 160.0f}, 46, kButton);
     Button(root, "Next", "NEXT LEVEL", {0.0f, -80.0f}, {340.0f, 90.0f}, "UIProc.onClickNext", Bind(ui, &UIProc::onClickNext));
     wnd->m_instagram = Button(root, "Share", "SHARE", {0.0f, -200.0f}, {240.0f, 64.0f}, "wndGameWin.onClickInstagram",
                               Bind(wnd, &wndGameWin::onClickInstagram), kQuietButton);
@@ -345,7 +348,9 @@ void BuildGameBallDown() {
     GameObject* ballObject = GameObject::Create("Ball");
     auto* body = ballObject->AddComponent<engine::Rigidbody>();
     body->SetUseGravity(false);
-    body->SetConstraints(engine::RigidbodyConstraints::FreezeRotation);
+    // Never steered: it moves only up and down.
+    body->SetConstraints(engine::RigidbodyConstraints::FreezeRotation | engine::RigidbodyConstraints::FreezePositionX |
+                         engine::RigidbodyConstraints::FreezePositionZ);
     // The ball covers a ring's spacing in under three steps: its contacts are swept.
     body->SetCollisionDetectionMode(engine::CollisionDetectionMode::ContinuousDynamic);
     ballObject->AddComponent<engine::SphereCollider>()->SetRadius(kBallRadius);

@@ -1,5 +1,7 @@
 #include "games/balldown/Stats.h"
 
+#include <algorithm>
+#include <cstdint>
 #include <memory>
 
 #include "games/balldown/UIProc.h"
@@ -91,7 +93,9 @@ void Stats::SetTimer(const std::string& name, int seconds) {
 int Stats::GetTimer(const std::string& name) const {
     const engine::DateTime now = engine::Clock::Now();
     const engine::DateTime expiry = StoredDate(kTimerPrefix + name, now);
-    return static_cast<int>((expiry - now).TotalSeconds());
+    // A stored date centuries away still gives a count, not an overflow.
+    const double seconds = std::clamp((expiry - now).TotalSeconds(), double(INT32_MIN), double(INT32_MAX));
+    return static_cast<int>(seconds);
 }
 
 bool Stats::HasTimer(const std::string& name) const {

@@ -435,11 +435,12 @@ void Steering() {
     go->AddComponent<GameSwipe>()->touchButtonController = controller;
 }
 
-// A hub with one play-and-reverse child: the title grows in on game over and shrinks away.
+// A hub with one play-and-reverse child: the title grows in on game over and shrinks away. The hub
+// sits on the always-active canvas, so it is awake before its first show.
 OruActivation::ActivationControllerHub* PoppingTitle(GameObject& parent, const char* labelId) {
     GameObject* hubObject = Stretch("TitleHub", parent);
     auto* hub = hubObject->AddComponent<OruActivation::ActivationControllerHub>();
-    GameObject* title = Node("Title", *hubObject, {0.0f, 250.0f}, {500.0f, 100.0f});
+    GameObject* title = Node("Title", *hubObject, {0.0f, 205.0f}, {500.0f, 100.0f});
     auto* animator = title->AddComponent<engine::Animator>();
     animator->SetRuntimeAnimatorController(PopInAnimatorController());
     auto* pop = title->AddComponent<OruActivation::ActivationController_Animator_PlayAndReverse>();
@@ -488,13 +489,13 @@ void Interface() {
     score->textComponent = Label("Score", *play, {0.0f, -80.0f}, {300.0f, 90.0f}, "", 72, kInk, {0.5f, 1.0f});
 
     GameObject* over = Stretch("GameOver", *canvas);
-    OruActivation::ActivationControllerHub* titleHub = PoppingTitle(*over, "game_over");
+    Fill(*over, Color(0.0f, 0.0f, 0.0f, 0.45f), false);
     auto* finalScore = over->AddComponent<SG::ScoreCounter>();
-    finalScore->textComponent = Label("FinalScore", *over, {0.0f, 150.0f}, {300.0f, 90.0f}, "0", 72);
-    GameObject* overBest = Node("Best", *over, {0.0f, 70.0f}, {300.0f, 50.0f});
-    Localised("BestLabel", *overBest, {-40.0f, 0.0f}, {200.0f, 50.0f}, "best", 26, Color(0.7f, 0.75f, 0.9f, 1.0f));
+    finalScore->textComponent = Label("FinalScore", *over, {0.0f, 115.0f}, {300.0f, 90.0f}, "0", 72);
+    GameObject* overBest = Node("Best", *over, {0.0f, 45.0f}, {300.0f, 50.0f});
+    Localised("BestLabel", *overBest, {-45.0f, 0.0f}, {160.0f, 50.0f}, "best", 26, Color(0.7f, 0.75f, 0.9f, 1.0f));
     overBest->AddComponent<SG::BestScoreCounter>()->textComponent =
-        Label("BestValue", *overBest, {70.0f, 0.0f}, {120.0f, 50.0f}, "0", 30);
+        Label("BestValue", *overBest, {55.0f, 0.0f}, {100.0f, 50.0f}, "0", 30);
     GameObject* restart = Stretch("Restart", *over);
     Localised("TapToRestart", *restart, {0.0f, -300.0f}, {520.0f, 60.0f}, "tap_to_restart", 34);
     GameObject* offer = Stretch("ContinueOffer", *over);
@@ -510,6 +511,7 @@ void Interface() {
     continueScreens->activationGroups = {Group({restart}), Group({offer})};
     canvas->AddComponent<SG::ActivatorController_Continue>()->activator = continueScreens;
 
+    OruActivation::ActivationControllerHub* titleHub = PoppingTitle(*canvas, "game_over");
     auto* states = canvas->AddComponent<Activator>();
     ActivationGroup overGroup = Group({over});
     overGroup.activationControllers.emplace_back(titleHub);

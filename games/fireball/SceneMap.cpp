@@ -165,6 +165,7 @@ void BuildWorldMap(MapScreen& map, const std::vector<data::MapWorld>& worlds, Ga
     mapLight->transform().SetRotation(Quaternion::Euler(55.0f, 20.0f, 0.0f));
     auto* light = mapLight->AddComponent<engine::Light>();
     light->SetType(engine::LightType::Directional);
+    light->SetIntensity(0.8f);
     map.MapLight = light;
     map.MapFogColor = engine::Color32(170, 220, 255, 255);
     map.gameplayCameraObj = &gameplayCamera;
@@ -182,6 +183,8 @@ void BuildWorldMap(MapScreen& map, const std::vector<data::MapWorld>& worlds, Ga
 
     GameObject* canvas = kit::Canvas("MapScreenCanvas", 25);
     map.mapUi = canvas;
+    kit::Picture(*canvas, "TitleBand", "", {0.0f, 405.0f}, {540.0f, 110.0f}, Color(0.05f, 0.08f, 0.15f, 0.55f))
+        ->SetRaycastTarget(false);
     map.CurrentLevelText = Label(*canvas, "CurrentLevelText", "LEVEL 1", {0.0f, 420.0f}, {360.0f, 50.0f}, 34);
     map.MapScreen_HomeBtnObj = &Btn(*canvas, "HomeBtn", {0.0f, -320.0f}, {200.0f, 70.0f}, "MapScreen.BackBtnClick",
                                     kit::Bind(&map, &MapScreen::BackBtnClick), kOrange, "HOME", "HOME")
@@ -204,7 +207,8 @@ public:
         if (!stage) return;
         const float w = static_cast<float>(engine::Screen::width()), h = static_cast<float>(engine::Screen::height());
         stage->SetOrthographicSize(h / 2.0f);
-        stage->transform().SetPosition({w / 2.0f, h / 2.0f, -500.0f});
+        // Close in front of the cards: the fog of the scene counts distance even for this camera.
+        stage->transform().SetPosition({w / 2.0f, h / 2.0f, -75.0f});
     }
 };
 
@@ -218,7 +222,7 @@ void BuildCarousel(CannonSelectionScreen& carousel, const data::Skins& skins) {
     stage->SetBackgroundColor(Color(0.16f, 0.18f, 0.3f, 1.0f));
     stage->SetDepth(2.0f);
     stage->SetNearClipPlane(1.0f);
-    stage->SetFarClipPlane(1000.0f);
+    stage->SetFarClipPlane(200.0f);
     stage->SetCullingMask(1u << kCharacterScreenLayer);
     stageObject->AddComponent<PixelStageCamera>()->stage = stage;
     carousel.shakeCamera = stageObject->AddComponent<ShakeEffect>();
@@ -230,8 +234,8 @@ void BuildCarousel(CannonSelectionScreen& carousel, const data::Skins& skins) {
 
     GameObject* canvas = kit::Canvas("CarouselCanvas", 35);
     carousel.UiRootObj = canvas;
-    Label(*canvas, "Title", "SKINS", {0.0f, 330.0f}, {400.0f, 60.0f}, 44, kOrange, "SKINS");
-    GameObject* gems = kit::Node(*canvas, "TotalGems", {0.0f, 270.0f}, {200.0f, 40.0f});
+    Label(*canvas, "Title", "SKINS", {0.0f, 250.0f}, {400.0f, 60.0f}, 44, kOrange, "SKINS");
+    GameObject* gems = kit::Node(*canvas, "TotalGems", {0.0f, 200.0f}, {200.0f, 40.0f});
     kit::Picture(*gems, "GemIcon", "", {-40.0f, 0.0f}, {20.0f, 20.0f}, Color(0.25f, 0.95f, 1.0f, 1.0f))
         ->transform()
         .SetLocalRotation(Quaternion::Euler(0, 0, 45));
@@ -260,6 +264,8 @@ void BuildCarousel(CannonSelectionScreen& carousel, const data::Skins& skins) {
         holder->transform().SetLocalScale(Vector3::one() * 1.6f);
         holder->transform().SetLocalPosition({0.0f, -20.0f, 0.0f});
         element->tankElement = BuildSkinModel(skin, holder->transform(), kCharacterScreenLayer);
+        // The carousel's copies stand at their screen size until a squash takes over.
+        element->tankElement->transform().SetLocalScale(Vector3::one() * static_cast<float>(CannonSelectionScreen::kModelScale));
         carousel.CannonElementsArray.emplace_back(element);
     }
     carousel.AchivementTextKeysArray = skins.achievementKeys;

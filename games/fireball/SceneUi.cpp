@@ -1,6 +1,7 @@
 // The screens of "GamePlay", on the shell's 540x960 reference: the HUD, the menu, the continue
 // popup, the level-clear screen, the full-screen flash and the leftover screens.
 #include <string>
+#include <tuple>
 
 #include "games/fireball/BallsManager.h"
 #include "games/fireball/BlinkEffect.h"
@@ -84,10 +85,13 @@ HUD_Manager* BuildHud(GameObject& canvas, BallsManager& balls) {
     hud->gemText->SetAlignment(engine::TextAnchor::MiddleLeft);
 
     // The fever button slides in from the left edge.
-    GameObject* bar = kit::Node(*root, "FireBallBarObj", {-300.0f, -120.0f}, {130.0f, 130.0f});
+    // At twice the size, so the bar's slide of 66 brings the whole button in from off the left edge.
+    GameObject* holder = kit::Node(*root, "FireBallBarHolder", {-270.0f, -120.0f}, {10.0f, 10.0f});
+    holder->transform().SetLocalScale({2.0f, 2.0f, 1.0f});
+    GameObject* bar = kit::Node(*holder, "FireBallBarObj", {-30.0f, 0.0f}, {64.0f, 64.0f});
     hud->FireBallBarObj = bar;
-    engine::Button* fire = Btn(*bar, "FireBallBtn", "", {0.0f, 0.0f}, {110.0f, 110.0f}, "BallsManager.FireBtnClick",
-                               Call(&balls, &BallsManager::FireBtnClick), kOrange, 26, "FEVER_BUTTON");
+    engine::Button* fire = Btn(*bar, "FireBallBtn", "", {0.0f, 0.0f}, {60.0f, 60.0f}, "BallsManager.FireBtnClick",
+                               Call(&balls, &BallsManager::FireBtnClick), kOrange, 14, "FEVER_BUTTON");
     balls.FireBallBtnImage = fire->GetComponent<engine::Image>();
 
     hud->FeverText = Text(*root, "FeverText", "FEVER!", {0.0f, 200.0f}, {400.0f, 80.0f}, 60, kOrange, "FEVER");
@@ -120,12 +124,19 @@ HUD_Manager* BuildHud(GameObject& canvas, BallsManager& balls) {
 void BuildEnergyBar(GameObject& canvas, BallsManager& balls) {
     GameObject* v15 = kit::Node(canvas, "V15Canvas", {0.0f, -330.0f}, {300.0f, 24.0f});
     GameObject* v16 = kit::Node(canvas, "V16Canvas", {0.0f, -330.0f}, {300.0f, 24.0f});
-    Box(*v16, "Frame", {0.0f, 0.0f}, {306.0f, 30.0f}, Color(0.0f, 0.0f, 0.0f, 0.45f));
     engine::Image* fill = Box(*v16, "Bar", {0.0f, 0.0f}, {300.0f, 24.0f}, kOrange);
     fill->SetType(engine::Image::Type::Filled);
     fill->SetFillMethod(engine::Image::FillMethod::Horizontal);
     fill->SetFillAmount(0.0f);
-    engine::Text* percent = Text(*v16, "PercentageText", "0%", {0.0f, 30.0f}, {120.0f, 30.0f}, 22);
+    // The frame and the label ride on the bar, so they show and hide with it.
+    for (const auto& [name, at, size] : {std::tuple{"Top", Vector2{0.0f, 14.0f}, Vector2{306.0f, 4.0f}},
+                                         std::tuple{"Bottom", Vector2{0.0f, -14.0f}, Vector2{306.0f, 4.0f}},
+                                         std::tuple{"Left", Vector2{-152.0f, 0.0f}, Vector2{4.0f, 32.0f}},
+                                         std::tuple{"Right", Vector2{152.0f, 0.0f}, Vector2{4.0f, 32.0f}}})
+        Box(fill->gameObject(), name, at, size, Color::white());
+    engine::Text* percent = Text(fill->gameObject(), "PercentageText", "0%", {0.0f, 30.0f}, {120.0f, 30.0f}, 22);
+    // Shown while input runs.
+    fill->gameObject().SetActive(false);
     balls.V15Canvas = v15;
     balls.V16Canvas = v16;
     balls.BarImage = fill;

@@ -60,6 +60,15 @@ Color Hex(const char* text) {
     return c;
 }
 
+// The scene's fog and ambient light are the app's: the next scene gets the engine's own back.
+class SceneLight : public engine::Behaviour {
+public:
+    void OnDestroy() override {
+        engine::RenderSettings::SetFog(false);
+        engine::RenderSettings::SetAmbientLight(engine::RenderSettings::kDefaultAmbientLight);
+    }
+};
+
 GameObject* Group(const std::string& name, Transform* parent, Vector3 position = Vector3::zero()) {
     GameObject* go = GameObject::Create(name, parent);
     go->transform().SetLocalPosition(position);
@@ -407,9 +416,10 @@ World BuildWorld(const Materials& m, const data::Skins& skins, Transform& templa
     World world;
     engine::RenderSettings::SetFog(true);
     engine::RenderSettings::SetFogMode(engine::FogMode::Linear);
-    engine::RenderSettings::SetFogStartDistance(35.0f);
-    engine::RenderSettings::SetFogEndDistance(110.0f);
+    engine::RenderSettings::SetFogStartDistance(80.0f);
+    engine::RenderSettings::SetFogEndDistance(220.0f);
     engine::RenderSettings::SetAmbientLight(Color(0.55f, 0.55f, 0.6f, 1.0f));
+    GameObject::Create("SceneLight")->AddComponent<SceneLight>();
 
     GameObject* sun = GameObject::Create("Directional Light");
     sun->transform().SetRotation(Quaternion::Euler(50.0f, -30.0f, 0.0f));
@@ -460,7 +470,7 @@ World BuildWorld(const Materials& m, const data::Skins& skins, Transform& templa
     camera->SetClearFlags(engine::CameraClearFlags::SolidColor);
     camera->SetFieldOfView(60.0f);
     camera->SetNearClipPlane(0.3f);
-    camera->SetFarClipPlane(160.0f);
+    camera->SetFarClipPlane(250.0f);
     camera->SetCullingMask(~(1u << kCharacterScreenLayer));
     auto* glide = cameraObject->AddComponent<CameraManager>();
     glide->zoomedPos = kZoomedCamera;

@@ -151,6 +151,7 @@ void BuildGamePlayScene() {
 namespace {
 
 const Color kCellDim{0.3f, 0.32f, 0.38f, 1.0f};
+const Color kEditorButton{0.2f, 0.5f, 0.95f, 1.0f};
 constexpr float kCellRing = 120.0f;
 
 // 36 cells around a circle, each a button that toggles itself.
@@ -212,15 +213,15 @@ void BuildPatternEditorScene() {
     cells->LoadPatternInput = Field(*cellsPanel, "LoadPattern", {0.0f, -200.0f}, "pattern");
     cells->presetsDesignArray = all;
     kit::Button(*cellsPanel, "Generate", "", "RINGS", {-180.0f, -160.0f}, {150.0f, 36.0f},
-                "CircleGenerator_Editor.GenerateRings", kit::Bind(cells, &CircleGenerator_Editor::GenerateRings));
+                "CircleGenerator_Editor.GenerateRings", kit::Bind(cells, &CircleGenerator_Editor::GenerateRings), kEditorButton);
     kit::Button(*cellsPanel, "Load", "", "LOAD", {0.0f, -160.0f}, {150.0f, 36.0f}, "CircleGenerator_Editor.LoadRing",
-                kit::Bind(cells, &CircleGenerator_Editor::LoadRing));
+                kit::Bind(cells, &CircleGenerator_Editor::LoadRing), kEditorButton);
     kit::Button(*cellsPanel, "Save", "", "MAKE", {180.0f, -160.0f}, {150.0f, 36.0f},
                 "CircleGenerator_Editor.GenerateDesignPresets", [ref = Ref<CircleGenerator_Editor>(cells)] {
                     if (ref) ref->GenerateDesignPresets();
-                });
+                }, kEditorButton);
     kit::Button(*cellsPanel, "Clear", "", "CLEAR", {180.0f, -200.0f}, {150.0f, 36.0f}, "CircleGenerator_Editor.ClearAll",
-                kit::Bind(cells, &CircleGenerator_Editor::ClearAll));
+                kit::Bind(cells, &CircleGenerator_Editor::ClearAll), kEditorButton);
 
     // Motion: load, one row per ring, preview, save.
     GameObject* motionPanel = kit::Node(*canvas, "CircleRotatetor", {0.0f, -250.0f}, {540.0f, 440.0f});
@@ -248,15 +249,15 @@ void BuildPatternEditorScene() {
     motion->inputRowTemplate = row;
     motion->RotateInputParent = &kit::Node(*motionPanel, "Inputs", {90.0f, -120.0f}, {10.0f, 10.0f})->transform();
     kit::Button(*motionPanel, "Load", "", "LOAD", {-180.0f, -150.0f}, {150.0f, 36.0f}, "CircleRotatetor_Editor.LoadRing",
-                kit::Bind(motion, &CircleRotatetor_Editor::LoadRing));
+                kit::Bind(motion, &CircleRotatetor_Editor::LoadRing), kEditorButton);
     kit::Button(*motionPanel, "Rotate", "", "PREVIEW", {0.0f, -190.0f}, {150.0f, 36.0f}, "CircleRotatetor_Editor.Rotate",
-                kit::Bind(motion, &CircleRotatetor_Editor::Rotate));
+                kit::Bind(motion, &CircleRotatetor_Editor::Rotate), kEditorButton);
     kit::Button(*motionPanel, "Save", "", "SAVE", {180.0f, -190.0f}, {150.0f, 36.0f}, "CircleRotatetor_Editor.SaveToPreset",
                 [ref = Ref<CircleRotatetor_Editor>(motion)] {
                     if (ref) ref->SaveToPreset();
-                });
+                }, kEditorButton);
     kit::Button(*motionPanel, "Clear", "", "CLEAR", {180.0f, -150.0f}, {150.0f, 36.0f}, "CircleRotatetor_Editor.ClearAll",
-                kit::Bind(motion, &CircleRotatetor_Editor::ClearAll));
+                kit::Bind(motion, &CircleRotatetor_Editor::ClearAll), kEditorButton);
     templates->SetActive(false);
 }
 

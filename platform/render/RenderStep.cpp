@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <exception>
 
+#include "platform/core/CurrentComponent.h"
 #include "platform/core/Debug.h"
 #include "platform/core/Engine.h"
 #include "platform/core/GameObject.h"
@@ -89,6 +90,7 @@ void Notify(Renderer& renderer, bool visible) {
     for (const Ref<Behaviour>& handle : behaviours) {
         Behaviour* b = handle.Get();
         if (!b || !b->receivesCallbacks() || b->IsMarkedForDestroy()) continue;
+        ComponentScope scope(b);
         try {
             if (visible) {
                 b->OnBecameVisible();

@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <fstream>
+#include <iterator>
 #include <limits>
 
 #include "platform/core/Debug.h"
@@ -24,9 +25,14 @@ bool LocalRemoteSettings::LoadFile(const std::string& path) {
         Debug::LogError("Remote settings: cannot read " + path);
         return false;
     }
-    auto values = nlohmann::json::parse(in, nullptr, false);
+    const std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    return LoadText(text, path);
+}
+
+bool LocalRemoteSettings::LoadText(std::string_view text, const std::string& where) {
+    auto values = nlohmann::json::parse(text, nullptr, false);
     if (!values.is_object()) {
-        Debug::LogError("Remote settings: " + path + " is not a JSON object.");
+        Debug::LogError("Remote settings: " + where + " is not a JSON object.");
         return false;
     }
     _values = std::move(values);

@@ -3,6 +3,7 @@
 // runner's --remote-settings). A value of another type than asked reads as the default; an integer
 // reads as a float too.
 #include <string>
+#include <string_view>
 
 #include <nlohmann/json.hpp>
 
@@ -24,6 +25,8 @@ public:
 
     // False (and the values left as they were) when the file is missing or not a JSON object.
     bool LoadFile(const std::string& path);
+    // The same from the file's text; where names what it came from in the log.
+    bool LoadText(std::string_view text, const std::string& where = "the text");
     bool started() const { return _started; }
 
 private:

@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "BallDownFixture.h"
+#include "games/balldown/CameraScaler.h"
 #include "games/balldown/RoadSettings.h"
 #include "games/balldown/Windows.h"
 #include "platform/physics3d/Collider.h"
@@ -185,6 +186,29 @@ TEST_F(PlayTest, AFastBallBreaksEveryRingItPasses) {
     }
     EXPECT_GT(above, 20);
     EXPECT_GE(game().numKilled(), above);
+}
+
+// The ball lands on the seam between a ring's normal part and its wall: the ring breaks, and the
+// wall's push in that same step does not hold the ball back.
+TEST_F(PlayTest, BrushingAWallOfTheRingItBreaksDoesNotSlowTheFall) {
+    engine::FindObjectOfType<RotateSpin>()->m_speed = 0.0f;
+    PlainTower(40);
+    Step();
+    Figure& ring = *Rings()[3];
+    // The ball stands at 180 degrees round the tower's axis; part 0 ends there, part 1 begins.
+    const float half = 180.0f / static_cast<float>(ring.m_parts.size());
+    ring.transform().SetLocalRotation(engine::Quaternion::AngleAxis(180.0f - half, engine::Vector3::up()));
+    std::vector<int> mask(RoadBuilder::kMaskSize, 0);
+    mask[1] = 1;
+    ring.SetMask(mask);
+    WaitForRest();
+    Down();
+    Step(30);
+    EXPECT_FALSE(mover().isStopped());
+    EXPECT_TRUE(ring.IsKilled());
+    // Half a second at six units a second.
+    EXPECT_LT(BodyY(), -2.5f);
+    EXPECT_GT(game().numKilled(), 9);
 }
 
 TEST_F(PlayTest, TheIdleBallBouncesClearOfTheNextRingAndLeavesNoSplashesBehind) {

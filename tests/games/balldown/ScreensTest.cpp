@@ -13,6 +13,7 @@
 #include "games/balldown/Windows.h"
 #include "platform/audio/AudioSource.h"
 #include "platform/core/Application.h"
+#include "platform/physics2d/BoxCollider2D.h"
 #include "platform/render/Camera.h"
 #include "platform/render/QualitySettings.h"
 #include "platform/ui/Graphic.h"
@@ -185,6 +186,37 @@ TEST_F(ScreensTest, TallScreensGetAWiderView) {
         EXPECT_FLOAT_EQ(engine::Camera::main()->fieldOfView(), c.fov) << c.h;
     }
     EXPECT_FALSE(CameraScaler::isIPhoneX());
+}
+
+TEST_F(ScreensTest, TheRatePopupClosesOnItsNoRateObjectAndIgnoresATouchOnNothing) {
+    LoadGame();
+    // The popup was made for a flat view: an orthographic camera looking at it.
+    engine::Camera::main()->gameObject().SetActive(false);
+    engine::GameObject* flat = engine::GameObject::Create("FlatCamera");
+    flat->SetTag(engine::Camera::kMainCameraTag);
+    flat->transform().SetPosition({0.0f, 0.0f, -10.0f});
+    flat->AddComponent<engine::Camera>()->SetOrthographic(true);
+    engine::GameObject* popup = engine::GameObject::Create("RatePopup");
+    auto* rate = popup->AddComponent<Rate>();
+    rate->hit.resize(4);
+    engine::GameObject* no = engine::GameObject::Create("NoRate", &popup->transform());
+    no->AddComponent<engine::BoxCollider2D>()->SetSize({1.0f, 1.0f});
+    Step();
+    EXPECT_FALSE(popup->activeSelf());  // it hides itself at the start
+    rate->Show();
+    const engine::Vector3 at = engine::Camera::main()->WorldToScreenPoint(no->transform().position());
+    engine::InputInjector::FingerDown(0, {at.x + 200.0f, at.y});
+    Step();
+    engine::InputInjector::FingerUp(0, {at.x + 200.0f, at.y});
+    Seconds(1.0f);
+    EXPECT_TRUE(popup->activeSelf());
+    engine::InputInjector::FingerDown(0, {at.x, at.y});
+    Step();
+    engine::InputInjector::FingerUp(0, {at.x, at.y});
+    EXPECT_TRUE(popup->activeSelf());
+    Seconds(0.6f);
+    EXPECT_FALSE(popup->activeSelf());
+    EXPECT_TRUE(urls.empty());
 }
 
 TEST_F(ScreensTest, LeftoverTypesBehaveWithoutTheirData) {

@@ -1,5 +1,7 @@
 // Saved values: defaults of a fresh installation, coins, timers, the first-start day in ISO 8601
 // and what happens to a stored date that does not read, temporary values, the ad facade's pacing.
+#include <cstdint>
+
 #include "BallDownFixture.h"
 #include "games/balldown/ADs.h"
 #include "platform/core/Application.h"
@@ -69,6 +71,9 @@ TEST_F(StatsTest, TimersCountDownInWholeSecondsPastZero) {
     EXPECT_TRUE(engine::Format::TryParseIso8601(PlayerPrefs::GetString("timer_gift"), stored));
     PlayerPrefs::SetString("timer_gift", "14/03/2026 09:00:20");
     EXPECT_EQ(s.GetTimer("gift"), 0);
+    // A date centuries away counts as far as a count goes.
+    PlayerPrefs::SetString("timer_gift", "9999-12-31T23:59:59Z");
+    EXPECT_EQ(s.GetTimer("gift"), INT32_MAX);
 }
 
 TEST_F(StatsTest, TheFirstStartDayIsWrittenOnceAndCountsWholeDays) {

@@ -9,6 +9,7 @@
 #include "platform/physics3d/SphereCollider.h"
 #include "platform/render/Camera.h"
 #include "platform/render/QualitySettings.h"
+#include "platform/ui/Image.h"
 #include "platform/ui/Text.h"
 #include "platform/ui/TextMesh.h"
 #include "shell/GameHooks.h"

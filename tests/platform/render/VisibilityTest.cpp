@@ -13,7 +13,11 @@ namespace {
 
 class Watcher : public Behaviour {
 public:
-    void OnBecameVisible() override { CallLog().push_back(gameObject().name() + " visible"); }
+    void OnBecameVisible() override {
+        CallLog().push_back(gameObject().name() + " visible");
+        ranAsItself = Engine::currentComponent() == this;
+    }
+    bool ranAsItself = false;
     void OnBecameInvisible() override { CallLog().push_back(gameObject().name() + " invisible"); }
     static std::vector<std::string>& CallLog() {
         static std::vector<std::string> log;
@@ -46,6 +50,7 @@ TEST_F(Visibility, FirstFrameOnlyReportsWhatIsSeen) {
     EXPECT_FALSE(inside->GetComponent<MeshRenderer>()->isVisible()) << "nothing is known before a render step";
     Step();
     EXPECT_EQ(TakeLog(), (std::vector<std::string>{"In visible"}));
+    EXPECT_TRUE(inside->GetComponent<Watcher>()->ranAsItself) << "what it starts there dies with it";
     EXPECT_TRUE(inside->GetComponent<MeshRenderer>()->isVisible());
     EXPECT_FALSE(outside->GetComponent<MeshRenderer>()->isVisible());
     Step(3);

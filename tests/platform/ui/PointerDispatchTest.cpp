@@ -3,8 +3,10 @@
 
 #include "UIFixture.h"
 #include "platform/input/Input.h"
+#include "platform/input/Screen.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/CanvasGroup.h"
+#include "platform/ui/CanvasScaler.h"
 #include "platform/ui/EventSystem.h"
 #include "platform/ui/GraphicRaycaster.h"
 #include "platform/ui/Mask.h"
