@@ -147,6 +147,7 @@ void RingsManager::GenerateRings() {
                 if (k != 0 && k != holders - 1) continue;
                 const bool tntHere = tnt && (k == holders - 1 || engine::Random::Range(0, 2) != 0);
                 if (tntHere && tntTemplate) {
+                    // At once, so the marker is the holder's first child for the blast to find.
                     engine::Object::DestroyImmediate(&first);
                     GameObject* marker = engine::Instantiate(*tntTemplate, &holder->transform());
                     marker->SetActive(true);

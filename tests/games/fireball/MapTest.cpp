@@ -129,5 +129,34 @@ TEST_F(MapTest, ClearingTheLastLevelOfAWorldFlagsItsBaseAndGlidesOn) {
     EXPECT_NEAR(Camera().position().z, BaseOf(8).GreenCircle->transform().position().z - 10.0f, 1e-2f);
 }
 
+TEST_F(MapTest, TheFirstWorldRuleSwitchesTheMapToTheMainMenuFromLevelEight) {
+    struct Case {
+        int level;
+        bool homeButton, mainMenu;
+    };
+    for (const Case& c : {Case{7, true, false}, Case{8, false, true}}) {
+        SetUp();
+        engine::PlayerPrefs::SetInt(keys::CurrentLevel, c.level);
+        engine::SceneManager::LoadScene("GamePlay");
+        Step();
+        gm().isV112_MapScreen_HomeBtn = gm().isV112_MapScreen_WorldOver_CloundAnimation = false;
+        gm().isV112_MapScreen_CompleteFirstWorld = true;
+        Seconds(0.3f);
+        EXPECT_EQ(gm().isV112_MapScreen_HomeBtn, c.homeButton) << c.level;
+        EXPECT_EQ(gm().isV112_MapScreen_AsMainMenu, c.mainMenu) << c.level;
+        EXPECT_EQ(map().isOpen(), c.mainMenu) << "as the main menu the map opens at set-up";
+        if (c.mainMenu) {
+            // The map's own menu takes the menu's role and starts play.
+            EXPECT_EQ(Menu::instance.Get(), map().MapScreen_MainMenuObj->GetComponent<Menu>());
+            EXPECT_TRUE(map().MapScreen_MainMenuObj->activeSelf());
+            Press("Menu.PlayBtn");
+            Seconds(2.0f);
+            EXPECT_FALSE(map().isOpen());
+            EXPECT_EQ(balls().thisUpdate, &BallsManager::GetInput);
+        }
+        TearDown();
+    }
+}
+
 }  // namespace
 }  // namespace skorvel::fireball::testing
