@@ -22,7 +22,7 @@ void RegisterGames() {
     waterball::RegisterWaterBall();
     zib::RegisterZibHooks();
     coilrun::RegisterCoilrun();
-    merger13::RegisterMerger13Hooks();
+    merger13::RegisterMerger13();
     balldown::RegisterBallDown();
     building2048::RegisterBuilding2048();
     // WaterBall's play counter, until its registration lists it.
