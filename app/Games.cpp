@@ -22,11 +22,9 @@ void RegisterGames() {
     waterball::RegisterWaterBall();
     zib::RegisterZibHooks();
     coilrun::RegisterCoilrun();
-    merger13::RegisterMerger13Hooks();
+    merger13::RegisterMerger13();
     balldown::RegisterBallDown();
     building2048::RegisterBuilding2048();
-    // WaterBall's play counter, until its registration lists it.
-    RegisterOwnedKeys({"GameTimes_Intersti"});
 }
 
 }  // namespace skorvel

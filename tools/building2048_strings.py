@@ -17,8 +17,9 @@ LANGUAGE_NAMES = {
     "Language_Trk": "Türkçe", "Language_Vtm": "Tiếng Việt",
 }
 
-# Promoted products keep their names.
-NAMES = {"MoreGames_Brackwen": "Brackwen", "MoreGames_Tarnvale": "Tarnvale", "MoreGames_Quenmoor": "Quenmoor"}
+# Promoted products keep their names; the close cross is a symbol.
+NAMES = {"MoreGames_Brackwen": "Brackwen", "MoreGames_Tarnvale": "Tarnvale", "MoreGames_Quenmoor": "Quenmoor",
+         "Common_X": "\u2715"}
 
 T = {}
 

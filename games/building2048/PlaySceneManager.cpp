@@ -304,6 +304,17 @@ engine::Routine PlaySceneManager::Turn(Direction dir) {
     }
 }
 
+void PlaySceneManager::SetOnSortUI() {
+    GameDataManager* data = GameDataManager::GetSharedInstance();
+    if (data->_playerStat._isAdViewSort) {
+        engine::Debug::Log("Already View");
+        return;
+    }
+    data->_playerStat._isAdViewSort = true;
+    if (PlaySceneUIController* hud = Hud()) hud->SetOnOffAdSortUI(true);
+    data->SaveData(false);
+}
+
 void PlaySceneManager::StartSantaCoolTime() {
     const int selected = GameDataManager::GetSharedInstance()->_playerStat._selectedAgeIndex;
     _santaCoolTime = _moveCount + Constants::_nextSantaCoolTime[static_cast<size_t>(Constants::Clamp(selected))];

@@ -60,6 +60,8 @@ public:
     void SetZoom(engine::GameObject* node, bool unused);
     static Theme GetTheme();
     void BackButtonEvent() {}
+    // Slides the one-time sort offer in, once per game; nothing in the game calls it.
+    void SetOnSortUI();
 
     // The direction of a drag step on screen: along the diagonals, which are the board's axes.
     static Direction SwipeDirection(float dx, float dy);

@@ -42,9 +42,12 @@ using namespace scene::palette;
 namespace {
 
 constexpr Vector2 kSideSize{406.0f, 960.0f};
+// The side sits right of the screen in the play layout and slides in with it (the layout moves 406
+// to the left): its centre then stands 67 right of the screen's.
 constexpr Vector2 kSideCentre{67.0f, 0.0f};
+constexpr Vector2 kSideAtRest{67.0f + 406.0f, 0.0f};
 // The age buttons' own frame: their rows sit 514 - 152 i above a point 134 below the centre.
-constexpr Vector2 kAgeFrame{67.0f, -134.0f};
+constexpr Vector2 kAgeFrame{67.0f, -90.0f};
 
 void Lock(GameObject& button) {
     GameObject* lock = Stretch(button, "LockImage");
@@ -59,7 +62,7 @@ void NewBadge(GameObject& button, const char* name, Vector2 at, Color color, con
 }
 
 // A side panel's close button, top right.
-void SideBack(GameObject& panel, Vector2 at) { Button(panel, "BackButton", "Common_Close", at, {72.0f, 40.0f}, kRed, 15); }
+void SideBack(GameObject& panel, Vector2 at) { Button(panel, "BackButton", "Common_X", at, {40.0f, 40.0f}, kRed, 20); }
 
 void BuildAgeSelect(GameObject& side) {
     GameObject* panel = Node(side, "AgeSelectPopUp", kAgeFrame - kSideCentre, kSideSize);
@@ -67,40 +70,41 @@ void BuildAgeSelect(GameObject& side) {
     panel->AddComponent<AgeSelectPopupUIController>();
     for (int age = 0; age < AgeSelectPopupUIController::kAgeButtons; ++age) {
         const float y = 514.0f - 152.0f * static_cast<float>(age);
-        engine::Button* button = Button(*panel, "AgeButton" + std::to_string(age), "", {25.0f, y}, {300.0f, 128.0f}, kCard);
+        engine::Button* button = Button(*panel, "AgeButton" + std::to_string(age), "", {25.0f, y}, {300.0f, 100.0f}, kCard);
         GameObject& node = button->gameObject();
-        auto* picture = Node(node, "Picture", {-95.0f, 0.0f}, {88.0f, 124.0f})->AddComponent<engine::Image>();
+        auto* picture = Node(node, "Picture", {100.0f, 0.0f}, {62.0f, 98.0f})->AddComponent<engine::Image>();
         picture->SetSprite(BuildingArt::BuildingName(age, Constants::WonderLevel(age)));
         picture->SetRaycastTarget(false);
-        Text(node, "AgeName", "Age_" + std::to_string(age), {50.0f, 10.0f}, {190.0f, 40.0f}, 22, kInk);
-        Plain(node, "Count", std::to_string(Constants::WonderLevel(age)), {50.0f, -30.0f}, {190.0f, 28.0f}, 16, kSlate);
+        Text(node, "AgeName", "Age_" + std::to_string(age), {-40.0f, 12.0f}, {200.0f, 40.0f}, 22, kInk);
+        Plain(node, "Count", std::to_string(Constants::WonderLevel(age)), {-40.0f, -26.0f}, {200.0f, 26.0f}, 16, kSlate);
         Lock(node);
-        NewBadge(node, "UnlockedImage", {110.0f, 48.0f}, kRed, "Common_New");
+        NewBadge(node, "UnlockedImage", {-110.0f, 36.0f}, kRed, "Common_New");
     }
-    Picture(*panel, "SelectedImage", {-150.0f, 514.0f}, {22.0f, 90.0f}, kGold);
-    SideBack(*panel, {160.0f, 600.0f});
+    Picture(*panel, "SelectedImage", {-150.0f, 514.0f}, {22.0f, 80.0f}, kGold);
+    // Left of the rows, between the first two places of the marker.
+    SideBack(*panel, {-178.0f, 438.0f});
 }
 
 void BuildSpecialAges(GameObject& side) {
     GameObject* panel = Node(side, "SpecialAgePopUp", kAgeFrame - kSideCentre, kSideSize);
     Fill(*panel, kClear);
     panel->AddComponent<SpecialAgePopupUIController>();
-    Text(*panel, "Title", "Special_Title", {25.0f, 560.0f}, {300.0f, 40.0f}, 22, kLight);
+    Text(*panel, "Title", "Special_Title", {25.0f, 545.0f}, {300.0f, 40.0f}, 22, kLight);
     const float rows[2] = {454.0f, 302.0f};
     for (int slot = 0; slot < 2; ++slot) {
         const int age = Constants::kEgyptAge + slot;
         engine::Button* button = Button(*panel, "SpecialAgeButton" + std::to_string(slot), "", {25.0f, rows[slot]}, {300.0f, 128.0f}, kCard);
         GameObject& node = button->gameObject();
-        auto* picture = Node(node, "Picture", {-95.0f, 0.0f}, {88.0f, 124.0f})->AddComponent<engine::Image>();
+        auto* picture = Node(node, "Picture", {100.0f, 0.0f}, {78.0f, 124.0f})->AddComponent<engine::Image>();
         picture->SetSprite(BuildingArt::BuildingName(age, Constants::WonderLevel(age)));
         picture->SetRaycastTarget(false);
-        Text(node, "AgeName", "Age_" + std::to_string(age), {50.0f, 0.0f}, {190.0f, 40.0f}, 22, kInk);
+        Text(node, "AgeName", "Age_" + std::to_string(age), {-40.0f, 0.0f}, {200.0f, 40.0f}, 22, kInk);
         Lock(node);
         NewBadge(node, "UnlockedImage", {110.0f, 48.0f}, kRed, "Common_New");
         if (slot == 1) NewBadge(node, "UpdateImage", {-110.0f, 48.0f}, kBlue, "Common_Update");
     }
     Picture(*panel, "SelectedImage", {-145.0f, 454.0f}, {22.0f, 90.0f}, kGold);
-    SideBack(*panel, {160.0f, 600.0f});
+    SideBack(*panel, {-178.0f, 378.0f});
 }
 
 void BuildChinaMission(GameObject& side) {
@@ -178,8 +182,8 @@ void BuildMoreGames(GameObject& side) {
 
 }  // namespace
 
-void BuildSidePanels(GameObject& hud) {
-    GameObject* side = Node(hud, "SidePanel", kSideCentre, kSideSize);
+void BuildSidePanels(GameObject& layout) {
+    GameObject* side = Node(layout, "SidePanel", kSideAtRest, kSideSize);
     BuildAgeSelect(*side);
     BuildSpecialAges(*side);
     BuildChinaMission(*side);

@@ -318,6 +318,7 @@ void BuildHud() {
     coverRect.SetAnchorMax({1.0f, 1.0f});
     cover->gameObject().SetActive(false);
     BuildTopBar(*main);
+    BuildSidePanels(*main);
     GameObject* flash = Stretch(*main, "FX_CameraFlash");
     GameObject* set = Stretch(*flash, "Set");
     engine::Image* white = Fill(*set, Color(1.0f, 1.0f, 1.0f, 0.0f));
@@ -345,7 +346,6 @@ void BuildHud() {
     back->onClick.AddPersistentListener("MainAll.BackMM", [] { MainAll::BackMM(); });
 
     hud->AddComponent<PlaySceneUIController>();
-    BuildSidePanels(*hud);
     BuildPad(*hud);
     BuildSanta(*hud);
 }

@@ -10,7 +10,7 @@ namespace skorvel::building2048 {
 void BuildPlayScene();
 
 // Parts of the build, in their own files.
-void BuildSidePanels(engine::GameObject& hud);
+void BuildSidePanels(engine::GameObject& layout);
 void BuildPad(engine::GameObject& hud);
 void BuildSanta(engine::GameObject& hud);
 void BuildPopups();

@@ -98,7 +98,7 @@ TEST_F(Hub, WaterBallGetsAFreshBusOnEveryStartAndNoneAfterItsBack) {
 TEST_F(Hub, LeavingMerger13ResetsItsTileMapsAndScratchButKeepsTheRecords) {
     using skorvel::merger13::Components;
     skorvel::merger13::RegisterMerger13Hooks();
-    Components::MapTile->m_Map[7] = {};
+    Components::MapTile->AddNew(7);
     Components::Temp.starAdd = 3;
     Components::GameData.state = skorvel::merger13::MergerGameState::PLAY;
     const auto oldTiles = Components::MapTile;

@@ -136,14 +136,16 @@ TEST_F(Reward, AVideoClosedWithoutARewardConfirmsOnlyCoilrunsGameOver) {
 }
 
 TEST_F(Reward, Merger13UndoesOnlyInPlayWithASavedBoard) {
-    auto* skills = Target()->AddComponent<skorvel::merger13::SkillController>();
+    using skorvel::merger13::Components;
+    Target()->AddComponent<skorvel::merger13::SkillController>();
     MainAll::_indexGame = MainAll::_PlayMerger13;
+    Components::GameBoard.InitUndo(1, 1);
+    Components::GameBoard.undoCount = 1;
     WatchVideo(true);
-    EXPECT_EQ(skills->undosPlayed, 0);
-    skorvel::merger13::Components::GameData.state = skorvel::merger13::MergerGameState::PLAY;
-    skorvel::merger13::Components::GameBoard.undoCount = 1;
+    EXPECT_EQ(Components::GameBoard.undoCount, 1) << "not in play";
+    Components::GameData.state = skorvel::merger13::MergerGameState::PLAY;
     WatchVideo(true);
-    EXPECT_EQ(skills->undosPlayed, 1);
+    EXPECT_EQ(Components::GameBoard.undoCount, 0);
 }
 
 TEST_F(Reward, NoVideoLoadedTellsThePlayerAndAsksAtMostOnceEverySevenSeconds) {

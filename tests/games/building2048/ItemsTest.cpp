@@ -1,5 +1,7 @@
 // The board items: the wand, the cleaner and the sort, their buttons and the free-item reward.
+#include "games/building2048/BuildingGameManager.h"
 #include "games/building2048/ShopUIController.h"
+#include "platform/ui/RectTransform.h"
 #include "platform/render/Camera.h"
 #include "platform/ui/Text.h"
 #include "shell/GameHooks.h"
@@ -92,6 +94,25 @@ TEST_F(Items, SortLaysTheBuildingsOutFromTheTopTileInASnake) {
     want[3] = 2;   // (0, 3)
     want[2] = 1;   // (0, 2)
     EXPECT_EQ(State(), want);
+}
+
+TEST_F(Items, TheSortOfferComesOncePerGameAndSortsTheBoard) {
+    engine::RectTransform& offer = *hud()._sortUIAnchor->GetComponent<engine::RectTransform>();
+    scene().SetOnSortUI();
+    Seconds(0.6f);
+    EXPECT_FLOAT_EQ(offer.anchoredPosition().y, 390.0f);
+    EXPECT_TRUE(record()._isAdViewSort);
+    LogLines log;
+    scene().SetOnSortUI();
+    EXPECT_TRUE(log.Has("Already View"));
+    SetBoard({1, 0, 3});
+    const int states = board().GetPrevStateCount();
+    Press("PlaySceneUIController.SortButton");
+    Seconds(0.6f);
+    EXPECT_EQ(State()[15], 3);
+    EXPECT_EQ(board().GetPrevStateCount(), std::min(states + 1, 25));
+    EXPECT_FLOAT_EQ(offer.anchoredPosition().y, -260.0f);
+    EXPECT_FALSE(LoadingUIController::_sharedInstance->gameObject().activeSelf());
 }
 
 TEST_F(Items, ItemButtonsSpendCountsOrOpenTheShop) {
