@@ -40,59 +40,30 @@
 #include "shell/GameHooks.h"
 #include "shell/MainAll.h"
 #include "shell/ShellScenes.h"
+#include "tests/games/GameTestSupport.h"
 
 namespace skorvel::merger13::testing {
 
-constexpr float kFrame = 1.0f / 60.0f;
+using skorvel::testing::kFrame;
+using skorvel::testing::LogLines;
+using skorvel::testing::Seconds;
+using skorvel::testing::Step;
 
-inline void Step(int frames = 1, float frameTime = kFrame) {
-    for (int i = 0; i < frames; ++i) {
-        engine::Engine::Frame(frameTime);
-        engine::Clock::Advance(frameTime);
-    }
-}
-inline void Seconds(float seconds) { Step(static_cast<int>(seconds / kFrame + 0.5f)); }
-
-// Collects log lines while alive.
-class LogLines {
-public:
-    LogLines() {
-        _token = engine::Debug::AddSink([this](engine::LogLevel, std::string_view text, bool) { lines.emplace_back(text); });
-    }
-    ~LogLines() { engine::Debug::RemoveSink(_token); }
-    LogLines(const LogLines&) = delete;
-    LogLines& operator=(const LogLines&) = delete;
-    bool Has(const std::string& part) const {
-        for (const auto& l : lines)
-            if (l.find(part) != std::string::npos) return true;
-        return false;
-    }
-    std::vector<std::string> lines;
-
-private:
-    int _token;
-};
+inline const engine::DateTime kStart(2026, 12, 26, 9, 0, 0, engine::DateTimeKind::Utc);
 
 // A grid written as it is seen, top row first; the game keeps row 0 at the bottom.
 inline Grid FromTop(Grid rows) { return Grid(rows.rbegin(), rows.rend()); }
 
 // The app without the game scene: for the parts that need no board.
-class Merger13App : public ::testing::Test {
+class Merger13App : public skorvel::testing::FreshAppTest {
 protected:
     void SetUp() override {
-        engine::Engine::Reset();
-        engine::PlayerPrefs::DeleteAll();
-        engine::Screen::SetInitialResolution(540, 960);
-        for (int i = 0; i < kGameCount; ++i) SetGameHooks(i, {});
-        engine::Web::SetTransport(std::make_unique<engine::ServedTransport>());
-        engine::Services::Start();
-        engine::Clock::UseSimulated(engine::DateTime(2026, 12, 26, 9, 0, 0, engine::DateTimeKind::Utc), {});
-        RegisterShell();
+        FreshAppTest::SetUp();
+        StartShell(kStart);
         RegisterMerger13();
     }
     void TearDown() override {
-        engine::Engine::Reset();
-        engine::PlayerPrefs::DeleteAll();
+        FreshAppTest::TearDown();
         for (int i = 0; i < kGameCount; ++i) SetGameHooks(i, {});
     }
 };
@@ -134,13 +105,10 @@ protected:
     // A new app run on the same stored preferences: every static state is dropped.
     void Relaunch(int seed = 11) {
         engine::Engine::Reset();
-        for (int i = 0; i < kGameCount; ++i) SetGameHooks(i, {});
-        engine::Web::SetTransport(std::make_unique<engine::ServedTransport>());
-        engine::Services::Start();
         if (!_prefsFile.empty()) {
             ASSERT_TRUE(engine::PlayerPrefs::OpenFile(_prefsFile));
         }
-        RegisterShell();
+        StartShell(kStart);
         RegisterMerger13();
         BootAndStart(seed);
     }
@@ -188,12 +156,7 @@ protected:
     }
     // A finger down and up on a cell's place on the screen.
     static void Tap(int row, int col) { TapAt(CellOnScreen(row, col)); }
-    static void TapAt(engine::Vector2 at) {
-        engine::InputInjector::FingerDown(0, at);
-        Step();
-        engine::InputInjector::FingerUp(0, at);
-        Step();
-    }
+    static void TapAt(engine::Vector2 at) { skorvel::testing::Tap(at); }
     // Runs frames until tiles stop moving: in play, or the game over.
     static void Settle(int maxFrames = 600) {
         for (int i = 0; i < maxFrames; ++i) {

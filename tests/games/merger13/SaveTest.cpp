@@ -97,7 +97,7 @@ TEST_F(SecureStore, DamagedAbsentAndEmptyEntriesReadAsTheDefault) {
         {"no check", SecurityPlayerPrefs::Encrypt("42")},
         {"truncated", SecurityPlayerPrefs::Encrypt(plainWithCheck).substr(0, 24)},
     };
-    LogLines log;
+    LogLines log(engine::LogLevel::Info);
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         engine::PlayerPrefs::SetString(storeKey, c.stored);
