@@ -322,7 +322,6 @@ TEST_F(GlDraw, TextTagsColourAndSizeTheirRuns) {
 }
 
 TEST_F(GlDraw, TextMeshesSitWhereTheirAnchorSays) {
-    MakeCamera(true);
     // Anchors against the object's point, at whole and fractional world positions (100 px a unit).
     struct Case {
         TextAnchor anchor;
