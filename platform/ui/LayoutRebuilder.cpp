@@ -12,12 +12,10 @@ namespace {
 template <class T>
 std::vector<T*> Enabled(GameObject& go) {
     std::vector<T*> out;
-    for (const auto& component : go.components()) {
-        auto* t = dynamic_cast<T*>(component.get());
-        if (!t) continue;
-        if (auto* b = dynamic_cast<Behaviour*>(component.get()); b && !b->enabled()) continue;
+    go.ForEachComponent<T>([&](T* t, Component& c) {
+        if (c.isBehaviour() && !static_cast<Behaviour&>(c).enabled()) return;
         out.push_back(t);
-    }
+    });
     return out;
 }
 
