@@ -18,77 +18,32 @@
 #include "games/balldown/RoadBuilder.h"
 #include "games/balldown/Stats.h"
 #include "games/balldown/UIProc.h"
-#include "platform/core/Clock.h"
 #include "platform/physics3d/Rigidbody.h"
-#include "platform/core/Debug.h"
-#include "platform/core/Engine.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Scene.h"
 #include "platform/core/Time.h"
-#include "platform/input/InputInjector.h"
-#include "platform/input/Screen.h"
-#include "platform/net/ServedTransport.h"
-#include "platform/net/WebRequest.h"
-#include "platform/services/Services.h"
-#include "platform/store/PlayerPrefs.h"
-#include "platform/ui/Button.h"
-#include "platform/ui/UI.h"
-#include "shell/GameHooks.h"
 #include "shell/MainAll.h"
-#include "shell/ShellScenes.h"
+#include "tests/games/GameTestSupport.h"
 
 namespace skorvel::balldown::testing {
 
-constexpr float kFrame = 1.0f / 60.0f;
+using skorvel::testing::kFrame;
 // Where the play area takes a press: below the menu's text, above its buttons.
 const engine::Vector2 kPlayPoint{270.0f, 420.0f};
 
-inline void Step(int frames = 1, float frameTime = kFrame) {
-    for (int i = 0; i < frames; ++i) {
-        engine::Engine::Frame(frameTime);
-        engine::Clock::Advance(frameTime);
-    }
-}
-inline void Seconds(float seconds) { Step(static_cast<int>(seconds / kFrame + 0.5f)); }
-
-// Collects log lines while alive.
-class LogLines {
-public:
-    LogLines() {
-        _token = engine::Debug::AddSink([this](engine::LogLevel, std::string_view text, bool) { lines.emplace_back(text); });
-    }
-    ~LogLines() { engine::Debug::RemoveSink(_token); }
-    LogLines(const LogLines&) = delete;
-    LogLines& operator=(const LogLines&) = delete;
-    bool Has(const std::string& part) const {
-        for (const auto& l : lines)
-            if (l.find(part) != std::string::npos) return true;
-        return false;
-    }
-    std::vector<std::string> lines;
-
-private:
-    int _token;
-};
+using skorvel::testing::HasButton;
+using skorvel::testing::LogLines;
+using skorvel::testing::Press;
+using skorvel::testing::Seconds;
+using skorvel::testing::Step;
 
 // The app without a scene yet: for the parts that need no tower.
-class BallDownApp : public ::testing::Test {
+class BallDownApp : public skorvel::testing::FreshAppTest {
 protected:
     void SetUp() override {
-        engine::Engine::Reset();
-        engine::PlayerPrefs::DeleteAll();
-        engine::Screen::SetInitialResolution(540, 960);
-        for (int i = 0; i < kGameCount; ++i) SetGameHooks(i, {});
-        engine::Web::SetTransport(std::make_unique<engine::ServedTransport>());
-        engine::Services::Start();
-        engine::Clock::UseSimulated(engine::DateTime(2026, 3, 14, 9, 0, 0, engine::DateTimeKind::Utc), {});
-        RegisterShell();
+        FreshAppTest::SetUp();
+        StartShell(engine::DateTime(2026, 3, 14, 9, 0, 0, engine::DateTimeKind::Utc));
         RegisterBallDown();
-    }
-    void TearDown() override {
-        engine::Engine::Reset();
-        engine::PlayerPrefs::DeleteAll();
-        for (int i = 0; i < kGameCount; ++i) SetGameHooks(i, {});
     }
 };
 
@@ -154,16 +109,6 @@ protected:
         for (int i = 0; i < 120 && (glides->HasEffects() || BodyY() - mover().RestPos().y > 0.06f); ++i) Step();
     }
     static float BodyY() { return mover().transform().position().y; }
-    static void Press(const std::string& handler, int index = 0) {
-        auto buttons = engine::UI::FindButtonsByHandler(handler);
-        ASSERT_GT(static_cast<int>(buttons.size()), index) << "no button for " << handler;
-        const engine::Vector2 at = engine::UI::ScreenCenter(buttons[static_cast<size_t>(index)]->rectTransform());
-        engine::InputInjector::FingerDown(0, at);
-        Step();
-        engine::InputInjector::FingerUp(0, at);
-        Step();
-    }
-    static bool HasButton(const std::string& handler) { return !engine::UI::FindButtonsByHandler(handler).empty(); }
 };
 
 }  // namespace skorvel::balldown::testing

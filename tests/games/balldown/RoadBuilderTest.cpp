@@ -69,7 +69,7 @@ TEST_F(RoadBuilderTest, EachEntryServesTwoLevelsThenTheLoopRecordsGrowFromAHundr
         {500, 200, "SN2= 0"},
     };
     for (const Case& c : cases) {
-        LogLines logs;
+        LogLines logs(engine::LogLevel::Info);
         EXPECT_EQ(builder->GetSettings(c.level).length, c.length) << c.level;
         EXPECT_TRUE(logs.Has(c.log)) << c.level;
     }
@@ -109,7 +109,7 @@ TEST_F(RoadBuilderTest, RefusesRecordsThatWouldStallOrBreakTheGenerator) {
     for (const Case& c : cases) {
         EXPECT_FALSE(c.record.Problem().empty()) << c.what;
         builder->m_settings = {c.record};
-        LogLines logs;
+        LogLines logs(engine::LogLevel::Info);
         EXPECT_EQ(Build(1), RoadSettings{}.length) << c.what;
         EXPECT_TRUE(logs.Has("refused")) << c.what;
         EXPECT_EQ(builder->m_settings[0], RoadSettings{}) << c.what;
@@ -121,7 +121,7 @@ TEST_F(RoadBuilderTest, RefusesRecordsThatWouldStallOrBreakTheGenerator) {
 TEST_F(RoadBuilderTest, EmptyListsGiveTheDefaultRecord) {
     builder->m_settings.clear();
     builder->m_seetingsLoop.clear();
-    LogLines logs;
+    LogLines logs(engine::LogLevel::Info);
     const RoadSettings s = builder->GetSettings(3);
     EXPECT_EQ(s.sectorFill, RoadSettings{}.sectorFill);
     EXPECT_EQ(s.length, 106);  // a loop level: 100 rings at level 0, two more a level
@@ -261,7 +261,7 @@ TEST_F(RoadBuilderTest, WalledRingsTakeTheWallColourAndBecomeSolid) {
 }
 
 TEST_F(RoadBuilderTest, RoadDataReadsItsRecordsAndRefusesWhatDoesNotRead) {
-    LogLines logs;
+    LogLines logs(engine::LogLevel::Info);
     const RoadData data = ParseRoadData(R"({
         "settings": [{"length": 12, "startEmpty": 2}, {"length": "long"}, 7, {"sectorLenMin": 9, "sectorLenMax": 9}],
         "loop": [{"sectorFill": 70}],
@@ -281,7 +281,7 @@ TEST_F(RoadBuilderTest, RoadDataReadsItsRecordsAndRefusesWhatDoesNotRead) {
     EXPECT_TRUE(ParseRoadData("[1, 2]").settings.empty());
     EXPECT_TRUE(ParseRoadData("{ not json").loop.empty());
     // What ships reads without a refusal.
-    LogLines shipped;
+    LogLines shipped(engine::LogLevel::Info);
     EXPECT_FALSE(ShippedRoadData().settings.empty());
     EXPECT_FALSE(shipped.Has("refused"));
 }
@@ -289,7 +289,7 @@ TEST_F(RoadBuilderTest, RoadDataReadsItsRecordsAndRefusesWhatDoesNotRead) {
 TEST_F(RoadBuilderTest, SkinsAndShapesCycleByLevelAndEmptyListsDoNotIndex) {
     auto* skins = GameObject::Create("Skins")->AddComponent<SkinMan>();
     auto* shapes = GameObject::Create("Shapes")->AddComponent<ShapeMan>();
-    LogLines logs;
+    LogLines logs(engine::LogLevel::Info);
     EXPECT_TRUE(skins->GetSkin(3).colBall == Skin{}.colBall);
     EXPECT_EQ(shapes->GetShape(3), nullptr);
     EXPECT_TRUE(logs.Has("no ring shapes"));

@@ -96,7 +96,7 @@ TEST_F(StatsTest, AStoredDayThatDoesNotReadCountsFromNowAndIsWrittenAgain) {
         engine::StaticState::ResetAll();
         engine::Clock::UseSimulated(engine::DateTime(2026, 3, 14, 9, 0, 0, engine::DateTimeKind::Utc), {});
         PlayerPrefs::SetString(Stats::kFirstStartKey, stored);
-        LogLines logs;
+        LogLines logs(engine::LogLevel::Info);
         EXPECT_EQ(Stats::Instance().DaysFromStart(), 0) << stored;
         engine::DateTime rewritten;
         EXPECT_TRUE(engine::Format::TryParseIso8601(PlayerPrefs::GetString(Stats::kFirstStartKey), rewritten)) << stored;

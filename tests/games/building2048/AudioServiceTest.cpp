@@ -62,7 +62,7 @@ TEST_F(AudioService, KeyedSourcesPlayAndUnknownKeysSaySo) {
     EXPECT_TRUE(audio->GetIsAudioSourcePlaying("ScoreUp"));
     audio->StopAudioSource("ScoreUp");
     EXPECT_FALSE(audio->GetIsAudioSourcePlaying("ScoreUp"));
-    LogLines log;
+    LogLines log(engine::LogLevel::Info);
     EXPECT_FALSE(audio->PlayAudioSource("Nothing"));
     EXPECT_TRUE(log.Has("key : Nothing\tAudioClip is null"));
 }

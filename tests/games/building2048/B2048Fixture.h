@@ -13,62 +13,30 @@
 #include "games/building2048/PlaySceneManager.h"
 #include "games/building2048/PlaySceneUIController.h"
 #include "games/building2048/Register.h"
-#include "platform/core/Clock.h"
-#include "platform/core/Debug.h"
-#include "platform/core/Engine.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Scene.h"
-#include "platform/input/InputInjector.h"
-#include "platform/input/Screen.h"
-#include "platform/store/PlayerPrefs.h"
-#include "platform/ui/Button.h"
-#include "platform/ui/UI.h"
+#include "tests/games/GameTestSupport.h"
 
 namespace skorvel::building2048::testing {
 
-constexpr float kFrame = 1.0f / 60.0f;
+using skorvel::testing::Drag;
+using skorvel::testing::HasButton;
+using skorvel::testing::Key;
+using skorvel::testing::LogLines;
+using skorvel::testing::Press;
+using skorvel::testing::Seconds;
+using skorvel::testing::Step;
 
-inline void Step(int frames = 1) {
-    for (int i = 0; i < frames; ++i) engine::Engine::Frame(kFrame);
-}
-inline void Seconds(float seconds) { Step(static_cast<int>(seconds / kFrame + 0.5f)); }
-
-// Collects log lines while alive.
-class LogLines {
-public:
-    LogLines() {
-        _token = engine::Debug::AddSink([this](engine::LogLevel, std::string_view text, bool) { lines.emplace_back(text); });
-    }
-    ~LogLines() { engine::Debug::RemoveSink(_token); }
-    LogLines(const LogLines&) = delete;
-    LogLines& operator=(const LogLines&) = delete;
-    bool Has(std::string_view part) const {
-        for (const auto& line : lines)
-            if (line.find(part) != std::string::npos) return true;
-        return false;
-    }
-    std::vector<std::string> lines;
-
-private:
-    int _token;
-};
-
-class B2048Test : public ::testing::Test {
+class B2048Test : public skorvel::testing::FreshAppTest {
 protected:
     void SetUp() override {
-        engine::Engine::Reset();
-        engine::PlayerPrefs::DeleteAll();
-        engine::Screen::SetInitialResolution(540, 960);
+        FreshAppTest::SetUp();
         engine::Clock::UseSimulated(engine::DateTime(2026, 6, 15, 12, 0, 0, engine::DateTimeKind::Utc), {});
         static const bool registered = [] {
             RegisterBuilding2048();
             return true;
         }();
         (void)registered;
-    }
-    void TearDown() override {
-        engine::Engine::Reset();
-        engine::PlayerPrefs::DeleteAll();
     }
 
     // Loads "PlayScene" and runs its first frames; a first play is over unless asked otherwise.
@@ -103,34 +71,6 @@ protected:
     static std::vector<int> State() {
         const BoardState state = board().CurrentState();
         return {state.begin(), state.end()};
-    }
-
-    // Clicks the first active button bound to the handler, at its centre, through the input layer.
-    static void Press(const std::string& handler) {
-        auto buttons = engine::UI::FindButtonsByHandler(handler);
-        ASSERT_FALSE(buttons.empty()) << "no button for " << handler;
-        const engine::Vector2 at = engine::UI::ScreenCenter(buttons.front()->rectTransform());
-        engine::InputInjector::FingerDown(0, at);
-        Step();
-        engine::InputInjector::FingerUp(0, at);
-        Step();
-    }
-    static void Key(engine::KeyCode key) {
-        engine::InputInjector::KeyDown(key);
-        Step();
-        engine::InputInjector::KeyUp(key);
-        Step();
-    }
-    // A finger dragged in a straight line over `frames` frames.
-    static void Drag(engine::Vector2 from, engine::Vector2 to, int frames = 8) {
-        engine::InputInjector::FingerDown(0, from);
-        Step();
-        for (int i = 1; i <= frames; ++i) {
-            engine::InputInjector::FingerMove(0, from + (to - from) * (static_cast<float>(i) / static_cast<float>(frames)));
-            Step();
-        }
-        engine::InputInjector::FingerUp(0, to);
-        Step();
     }
 };
 

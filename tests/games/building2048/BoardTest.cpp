@@ -142,7 +142,7 @@ TEST_F(Board, TheSecondBlockedSwipeInARowEndsTheGame) {
     // An item in between does not clear the warning.
     board().UndoPlayBoard();
     SetBoard({1, 2, 1, 2, 2, 1, 2, 1, 1, 2, 1, 2, 2, 1, 2, 1});
-    LogLines log;
+    LogLines log(engine::LogLevel::Info);
     Key(engine::KeyCode::LeftArrow);
     EXPECT_TRUE(log.Has("Game Over"));
     EXPECT_TRUE(hud()._isResultUI);

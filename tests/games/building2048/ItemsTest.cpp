@@ -102,7 +102,7 @@ TEST_F(Items, TheSortOfferComesOncePerGameAndSortsTheBoard) {
     Seconds(0.6f);
     EXPECT_FLOAT_EQ(offer.anchoredPosition().y, 390.0f);
     EXPECT_TRUE(record()._isAdViewSort);
-    LogLines log;
+    LogLines log(engine::LogLevel::Info);
     scene().SetOnSortUI();
     EXPECT_TRUE(log.Has("Already View"));
     SetBoard({1, 0, 3});

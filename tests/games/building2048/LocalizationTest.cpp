@@ -69,7 +69,7 @@ TEST_F(Localization, LabelsTakeTextAndFontAndReplacements) {
     EXPECT_EQ(label->font(), "Font/Roboto-Bold");
     Step();
     EXPECT_EQ(label->text(), "Level 7") << "the start step keeps a text a setter gave";
-    LogLines log;
+    LogLines log(engine::LogLevel::Info);
     language().SetLabelLocalization("No_Such_Id", false, label);
     EXPECT_TRUE(log.Has("ID does not exist : No_Such_Id Label"));
     EXPECT_EQ(label->text(), "Level 7");
@@ -112,7 +112,7 @@ TEST_F(Localization, AMissingTableLeavesTheSceneRunning) {
     for (int index : {1, 0}) {
         SCOPED_TRACE(index);
         engine::PlayerPrefs::SetInt(BuildingLocalizationManager::kIndexKey, index);
-        LogLines log;
+        LogLines log(engine::LogLevel::Info);
         LoadPlay();
         EXPECT_TRUE(log.Has("String table LocalizationXML/ZEK_"));
         EXPECT_EQ(language().GetLocalizedTextCount(), 0);

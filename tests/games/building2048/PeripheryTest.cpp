@@ -98,7 +98,7 @@ TEST_F(Periphery, ASignedInSaveGoesToTheEndpointAsCompactJson) {
     social->Authenticate([](bool) {});
     LoadPlay();
     ASSERT_TRUE(social->localUser().authenticated);
-    LogLines log;
+    LogLines log(engine::LogLevel::Info);
     GameDataManager::GetSharedInstance()->SaveData(true);
     const int second = engine::Clock::Now().Second();
     for (int i = 0; i < 300 && !log.Has("Save Success"); ++i) {
@@ -121,7 +121,7 @@ TEST_F(Periphery, ASignedOutSaveSendsAndLogsNothing) {
     auto social = std::make_shared<engine::LocalSocial>();
     engine::Services::SetSocial(social);
     LoadPlay();
-    LogLines log;
+    LogLines log(engine::LogLevel::Info);
     const size_t pending = engine::Web::pendingCount();
     GameDataManager::GetSharedInstance()->SaveData(true);
     Seconds(0.5f);
@@ -147,7 +147,7 @@ TEST_F(Periphery, ASaveWithoutAnAnswerInFiveSecondsFails) {
         void Abort(const engine::WebRequest&) override {}
     };
     engine::Web::SetTransport(std::make_unique<Hang>());
-    LogLines log;
+    LogLines log(engine::LogLevel::Info);
     cloud->PostGameData("https://example.invalid/live", "k", "u", "d", [&] { ok = true; }, [&] { failed = true; });
     Seconds(5.2f);
     EXPECT_FALSE(ok);
@@ -189,7 +189,7 @@ TEST(Cipher, AgreesWithOpenSslAndRefusesWhatDoesNotDecrypt) {
         EXPECT_EQ(Encoder::AES_decrypt(theirs, key, iv), plain);
     }
     EXPECT_EQ(Encoder::EncodingMd5("hello"), Shell("printf hello | openssl md5 -r | cut -d' ' -f1"));
-    LogLines log;
+    LogLines log(engine::LogLevel::Info);
     EXPECT_EQ(Encoder::AES_decrypt("not base64!", key, iv), "");
     EXPECT_EQ(Encoder::AES_decrypt(Encoder::AES_encrypt("hello", key, iv), key, "0000000000000000"), "");
     EXPECT_TRUE(log.Has("AES_decrypt not base64!"));

@@ -239,7 +239,7 @@ TEST_F(StoredRecord, AnUnreadableRecordStartsFromTheDefaults) {
         SCOPED_TRACE(stored.substr(0, 20));
         engine::PlayerPrefs::DeleteAll();
         engine::PlayerPrefs::SetString(GameDataManager::kStageClearState, stored);
-        LogLines log;
+        LogLines log(engine::LogLevel::Info);
         LoadPlay();
         EXPECT_TRUE(log.Has("unreadable"));
         EXPECT_EQ(record()._rewindItemCount, 5);

@@ -49,7 +49,7 @@ TEST(UndoStrings, OddStoredTextReadsAsNoHistory) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        LogLines log;
+        LogLines log(engine::LogLevel::Info);
         EXPECT_EQ(States(c.undo, c.scores).size(), c.states);
         EXPECT_EQ(log.Has("No Matching"), c.noMatching);
     }
@@ -126,7 +126,7 @@ TEST_F(Undo, AHistoryThatDoesNotFitIsDropped) {
         engine::PlayerPrefs::DeleteAll();
         GameDataManager::SetUndoData(c.undo);
         GameDataManager::SetPrevScoreData("4-8");
-        LogLines log;
+        LogLines log(engine::LogLevel::Info);
         LoadPlay();
         EXPECT_TRUE(log.Has("does not fit"));
         EXPECT_EQ(board().GetPrevStateCount(), 1) << "a fresh board";

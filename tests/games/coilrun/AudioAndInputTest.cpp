@@ -111,21 +111,21 @@ TEST_F(AudioTest, MissingNamesAndSetUpErrorsAreWarningsAndThePlayGoesOn) {
     command.audioClip = Clip("Coilrun/Click3");
     command.audioSourceName = "Nowhere";
     manager->PlaySound(command, 1.0f);
-    EXPECT_TRUE(log.Has("Audio source controller : Nowhere not found."));
+    EXPECT_TRUE(log.HasLine("Audio source controller : Nowhere not found."));
     EXPECT_TRUE(main->AudioSource()->isPlaying()) << "played through the default controller";
     manager->PlaySound(std::string("Unknown"), 1.0f);
-    EXPECT_TRUE(log.Has("Sound not found : Unknown"));
+    EXPECT_TRUE(log.HasLine("Sound not found : Unknown"));
     manager->PlaySound(std::shared_ptr<SoundAsset>(), 1.0f);
-    EXPECT_TRUE(log.Has("SoundAsset null"));
+    EXPECT_TRUE(log.HasLine("SoundAsset null"));
     main->SetEnabled(false);
     manager->PlaySound(command.audioClip, 1.0f);
-    EXPECT_TRUE(log.Has("No Audio Source Controller Available!"));
+    EXPECT_TRUE(log.HasLine("No Audio Source Controller Available!"));
     // Two controllers of one name, and a controller made before any manager.
     Controller("Main");
-    EXPECT_TRUE(log.Has("AudioManager: two audio source controllers are named Main"));
+    EXPECT_TRUE(log.HasLine("AudioManager: two audio source controllers are named Main"));
     engine::Object::DestroyImmediate(&manager->gameObject());
     Controller("Early");
-    EXPECT_TRUE(log.Has("AudioSourceController Early: the scene has no audio manager yet"));
+    EXPECT_TRUE(log.HasLine("AudioSourceController Early: the scene has no audio manager yet"));
 }
 
 // --- input mapping ---------------------------------------------------------------------------------
@@ -270,13 +270,13 @@ TEST_F(FrameworkTest, AScenesMissingPiecesAreWarningsNotCrashes) {
     EXPECT_TRUE(continues->CanContinue()) << "without an ad manager a continue is free";
     auto* ads = Make("Ads")->AddComponent<OruAds::AdsManager>();
     ads->ShowRewardedAd([](bool) {});
-    EXPECT_TRUE(log.Has("AdsManager : no ads call manager in the scene"));
+    EXPECT_TRUE(log.HasLine("AdsManager : no ads call manager in the scene"));
     auto* calls = Make("Calls")->AddComponent<OruAds::AdsCallManager>();
     calls->ShowRewardedAd([](bool) {});
-    EXPECT_TRUE(log.Has("AdsCallManager : no ad caller selected"));
+    EXPECT_TRUE(log.HasLine("AdsCallManager : no ad caller selected"));
     EXPECT_TRUE(ads->ShowInterstitial()) << "no remove-ads manager: ads are not removed";
     EXPECT_FALSE(OruInput::InputManager::GetButtonDown("Jump"));
-    EXPECT_TRUE(log.Has("InputManager.GetButtonDown: the scene has no input manager"));
+    EXPECT_TRUE(log.HasLine("InputManager.GetButtonDown: the scene has no input manager"));
 }
 
 }  // namespace

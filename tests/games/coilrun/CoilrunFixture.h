@@ -12,89 +12,35 @@
 #include "games/coilrun/CoilrunHooks.h"
 #include "games/coilrun/Scenes.h"
 #include "games/coilrun/framework/Game.h"
-#include "platform/core/Clock.h"
-#include "platform/core/Debug.h"
-#include "platform/core/Engine.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Scene.h"
 #include "platform/core/Time.h"
-#include "platform/input/InputInjector.h"
-#include "platform/input/Screen.h"
-#include "platform/net/ServedTransport.h"
-#include "platform/net/WebRequest.h"
-#include "platform/services/Services.h"
-#include "platform/store/PlayerPrefs.h"
-#include "shell/GameHooks.h"
 #include "shell/MainAll.h"
-#include "shell/ShellScenes.h"
+#include "tests/games/GameTestSupport.h"
 
 namespace skorvel::coilrun::testing {
 
-constexpr float kFrame = 1.0f / 60.0f;
-
-inline void Step(int frames = 1) {
-    for (int i = 0; i < frames; ++i) {
-        engine::Engine::Frame(kFrame);
-        engine::Clock::Advance(kFrame);
-    }
-}
-inline void Seconds(float seconds) { Step(static_cast<int>(seconds / kFrame + 0.5f)); }
-
-// Log lines at or above a level, while alive.
-class LogLines {
-public:
-    explicit LogLines(engine::LogLevel atLeast = engine::LogLevel::Warning) {
-        _token = engine::Debug::AddSink([this, atLeast](engine::LogLevel level, std::string_view text, bool) {
-            if (level >= atLeast) lines.emplace_back(text);
-        });
-    }
-    ~LogLines() { engine::Debug::RemoveSink(_token); }
-    LogLines(const LogLines&) = delete;
-    LogLines& operator=(const LogLines&) = delete;
-    bool Has(const std::string& line) const {
-        for (const auto& l : lines)
-            if (l == line) return true;
-        return false;
-    }
-    std::vector<std::string> lines;
-
-private:
-    int _token;
-};
+using skorvel::testing::LogLines;
+using skorvel::testing::Seconds;
+using skorvel::testing::Step;
 
 // A bare scene for framework pieces: nothing but what a test makes.
-class FrameworkTest : public ::testing::Test {
+class FrameworkTest : public skorvel::testing::FreshAppTest {
 protected:
     void SetUp() override {
-        engine::Engine::Reset();
-        engine::PlayerPrefs::DeleteAll();
+        FreshAppTest::SetUp();
         engine::Clock::UseSimulated(engine::DateTime(2026, 12, 26, 9, 0, 0, engine::DateTimeKind::Utc), {});
-    }
-    void TearDown() override {
-        engine::Engine::Reset();
-        engine::PlayerPrefs::DeleteAll();
     }
     static engine::GameObject* Make(const std::string& name = "Object") { return engine::GameObject::Create(name); }
 };
 
-class CoilrunTest : public ::testing::Test {
+class CoilrunTest : public skorvel::testing::FreshAppTest {
 protected:
     void SetUp() override {
-        engine::Engine::Reset();
-        engine::PlayerPrefs::DeleteAll();
-        for (int i = 0; i < kGameCount; ++i) SetGameHooks(i, {});
-        engine::Web::SetTransport(std::make_unique<engine::ServedTransport>());
-        engine::Services::Start();
-        engine::Clock::UseSimulated(engine::DateTime(2026, 12, 26, 9, 0, 0, engine::DateTimeKind::Utc), {});
-        engine::Screen::SetInitialResolution(540, 960);
-        RegisterShell();
+        FreshAppTest::SetUp();
+        StartShell(engine::DateTime(2026, 12, 26, 9, 0, 0, engine::DateTimeKind::Utc));
         RegisterCoilrun();
         engine::Engine::Boot();
-    }
-    void TearDown() override {
-        engine::Engine::Reset();
-        engine::PlayerPrefs::DeleteAll();
-        for (int i = 0; i < kGameCount; ++i) SetGameHooks(i, {});
     }
 
     // Into the game the way the hub's button goes, and its first frames.
@@ -107,12 +53,7 @@ protected:
     static BallSnake& snake() { return *BallSnake::Instance(); }
     static Ball* head() { return BallSnake::Instance()->MainBall(); }
 
-    static void Tap(engine::Vector2 at = {270.0f, 300.0f}) {
-        engine::InputInjector::FingerDown(0, at);
-        Step();
-        engine::InputInjector::FingerUp(0, at);
-        Step();
-    }
+    static void Tap(engine::Vector2 at = {270.0f, 300.0f}) { skorvel::testing::Tap(at); }
 };
 
 }  // namespace skorvel::coilrun::testing

@@ -153,7 +153,7 @@ TEST_F(GameStateTest, AFingerHeldWhenTheScreenAppearsIsNotATap) {
     // A second screen button removes itself with the warning.
     LogLines log;
     Make("Again")->AddComponent<GameScreenButton>();
-    EXPECT_TRUE(log.Has("A singleton can only be instantiated once!"));
+    EXPECT_TRUE(log.HasLine("A singleton can only be instantiated once!"));
 }
 
 TEST(GameStateSetUp, ListenersAndTriggersWithoutAGameWarnAndCarryOn) {
@@ -165,9 +165,9 @@ TEST(GameStateSetUp, ListenersAndTriggersWithoutAGameWarnAndCarryOn) {
     Step();
     tap->TriggerDown();
     EXPECT_TRUE(l->Awaken());
-    EXPECT_TRUE(log.Has("GameBehaviour: the scene has no Game"));
-    EXPECT_TRUE(log.Has("CallFirstLoadGame_OnStart: the scene has no Game"));
-    EXPECT_TRUE(log.Has("GameScreenButton: the scene has no Game"));
+    EXPECT_TRUE(log.HasLine("GameBehaviour: the scene has no Game"));
+    EXPECT_TRUE(log.HasLine("CallFirstLoadGame_OnStart: the scene has no Game"));
+    EXPECT_TRUE(log.HasLine("GameScreenButton: the scene has no Game"));
     engine::Engine::Reset();
 }
 

@@ -36,9 +36,9 @@ TEST_F(LocalisationTest, TheFirstEntryOfAnIdWinsAndTheSecondIsReportedExactly) {
                         <String>no id</String><String id="b">B <i>x</i> y</String></T>)");
     EXPECT_EQ(language.stringById.at("a"), "First");
     EXPECT_EQ(language.stringById.at("b"), "B x y") << "markup removed, text kept";
-    EXPECT_TRUE(log.Has("The translation for a in none-such Already exist : First\nThe new translation : Second bold "
+    EXPECT_TRUE(log.HasLine("The translation for a in none-such Already exist : First\nThe new translation : Second bold "
                         "will be ignored."));
-    EXPECT_TRUE(log.Has("Localisation none-such: a String without an id is skipped: no id"));
+    EXPECT_TRUE(log.HasLine("Localisation none-such: a String without an id is skipped: no id"));
     language.LoadXml("<broken");
     EXPECT_EQ(language.stringById.size(), 2u);
 }

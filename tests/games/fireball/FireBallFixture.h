@@ -16,64 +16,29 @@
 #include "games/fireball/Register.h"
 #include "games/fireball/RingsManager.h"
 #include "games/fireball/StackManager.h"
-#include "platform/core/Debug.h"
-#include "platform/core/Engine.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Scene.h"
-#include "platform/input/InputInjector.h"
-#include "platform/input/Screen.h"
-#include "platform/store/PlayerPrefs.h"
-#include "platform/ui/Button.h"
-#include "platform/ui/UI.h"
+#include "tests/games/GameTestSupport.h"
 
 namespace skorvel::fireball::testing {
 
-constexpr float kFrame = 1.0f / 60.0f;
-
-inline void Step(int frames = 1) {
-    for (int i = 0; i < frames; ++i) engine::Engine::Frame(kFrame);
-}
-inline void Seconds(float seconds) { Step(static_cast<int>(seconds / kFrame + 0.5f)); }
-
-// Collects log lines at or above a level while alive.
-class LogLines {
-public:
-    explicit LogLines(engine::LogLevel atLeast = engine::LogLevel::Warning) {
-        _token = engine::Debug::AddSink([this, atLeast](engine::LogLevel level, std::string_view text, bool) {
-            if (level >= atLeast) lines.emplace_back(text);
-        });
-    }
-    ~LogLines() { engine::Debug::RemoveSink(_token); }
-    LogLines(const LogLines&) = delete;
-    LogLines& operator=(const LogLines&) = delete;
-    bool Has(std::string_view part) const {
-        for (const auto& line : lines)
-            if (line.find(part) != std::string::npos) return true;
-        return false;
-    }
-    std::vector<std::string> lines;
-
-private:
-    int _token;
-};
+using skorvel::testing::HasButton;
+using skorvel::testing::LogLines;
+using skorvel::testing::Press;
+using skorvel::testing::Seconds;
+using skorvel::testing::Step;
 
 // A fresh engine and store, with FireBall's scenes registered once.
-class FireBallBase : public ::testing::Test {
+class FireBallBase : public skorvel::testing::FreshAppTest {
 protected:
     void SetUp() override {
-        engine::Engine::Reset();
-        engine::PlayerPrefs::DeleteAll();
-        engine::Screen::SetInitialResolution(540, 960);
+        FreshAppTest::SetUp();
         static const bool registered = [] {
             RegisterFireBall();
             RegisterPatternEditor();
             return true;
         }();
         (void)registered;
-    }
-    void TearDown() override {
-        engine::Engine::Reset();
-        engine::PlayerPrefs::DeleteAll();
     }
 };
 
@@ -99,18 +64,6 @@ protected:
     static StackManager& stack() { return *StackManager::instance; }
     static HUD_Manager& hud() { return *HUD_Manager::instance; }
     static RingsManager& rings() { return *RingsManager::instance; }
-
-    // Clicks the active button bound to the handler, at its centre, through the input layer.
-    static void Press(const std::string& handler) {
-        auto buttons = engine::UI::FindButtonsByHandler(handler);
-        ASSERT_FALSE(buttons.empty()) << "no button for " << handler;
-        const engine::Vector2 at = engine::UI::ScreenCenter(buttons.front()->rectTransform());
-        engine::InputInjector::FingerDown(0, at);
-        Step();
-        engine::InputInjector::FingerUp(0, at);
-        Step();
-    }
-    static bool HasButton(const std::string& handler) { return !engine::UI::FindButtonsByHandler(handler).empty(); }
 
     // A finger held on the play area (not on a button) for some frames, then lifted.
     static void Hold(int frames) {

@@ -14,67 +14,44 @@
 #include "games/zib/GameScript.h"
 #include "games/zib/ShopController.h"
 #include "games/zib/ZibHooks.h"
-#include "platform/core/Clock.h"
-#include "platform/core/Debug.h"
-#include "platform/core/Engine.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Scene.h"
 #include "platform/core/Time.h"
 #include "platform/core/Trace.h"
-#include "platform/input/InputInjector.h"
-#include "platform/input/Screen.h"
-#include "platform/net/ServedTransport.h"
-#include "platform/net/WebRequest.h"
 #include "platform/services/LocalAdNetwork.h"
-#include "platform/services/Services.h"
-#include "platform/store/PlayerPrefs.h"
-#include "platform/ui/Button.h"
-#include "platform/ui/UI.h"
-#include "shell/GameHooks.h"
 #include "shell/MainAll.h"
-#include "shell/ShellScenes.h"
+#include "tests/games/GameTestSupport.h"
 
 namespace skorvel::zib::testing {
 
-constexpr float kFrame = 1.0f / 60.0f;
+using skorvel::testing::HasButton;
+using skorvel::testing::kFrame;
+using skorvel::testing::Press;
+using skorvel::testing::Seconds;
+using skorvel::testing::Step;
+
 // The tap-to-play band, clear of every button.
 const engine::Vector2 kTapPoint{270.0f, 330.0f};
 
-class ZibTest : public ::testing::Test {
+class ZibTest : public skorvel::testing::FreshAppTest {
 protected:
     void SetUp() override {
-        engine::Engine::Reset();
-        engine::PlayerPrefs::DeleteAll();
-        for (int i = 0; i < kGameCount; ++i) SetGameHooks(i, {});
-        engine::Web::SetTransport(std::make_unique<engine::ServedTransport>());
-        engine::Services::Start();
-        engine::Clock::UseSimulated(engine::DateTime(2026, 12, 26, 9, 0, 0, engine::DateTimeKind::Utc), {});
-        engine::Screen::SetInitialResolution(540, 960);
+        FreshAppTest::SetUp();
+        StartShell(engine::DateTime(2026, 12, 26, 9, 0, 0, engine::DateTimeKind::Utc));
         _sink = engine::Debug::AddSink([this](engine::LogLevel level, std::string_view text, bool) {
             if (level >= engine::LogLevel::Warning) warnings.emplace_back(text);
         });
         engine::Trace::SetWriter([this](const nlohmann::ordered_json& r) {
             if (r["kind"] == "toast") toasts.push_back(r["text"]);
         });
-        RegisterShell();
         RegisterZibHooks();
         engine::Engine::Boot();
     }
     void TearDown() override {
         engine::Debug::RemoveSink(_sink);
         engine::Trace::SetWriter(nullptr);
-        engine::Engine::Reset();
-        engine::PlayerPrefs::DeleteAll();
-        for (int i = 0; i < kGameCount; ++i) SetGameHooks(i, {});
+        FreshAppTest::TearDown();
     }
-
-    static void Step(int frames = 1) {
-        for (int i = 0; i < frames; ++i) {
-            engine::Engine::Frame(kFrame);
-            engine::Clock::Advance(kFrame);
-        }
-    }
-    static void Seconds(float seconds) { Step(static_cast<int>(seconds / kFrame + 0.5f)); }
 
     // Loads "GameScene" and waits out the loading indicator, so the menu is up.
     void LoadGame() {
@@ -85,19 +62,7 @@ protected:
     }
     static GameScript& gs() { return *GameScript::_current; }
 
-    static void Tap(engine::Vector2 at = kTapPoint) {
-        engine::InputInjector::FingerDown(0, at);
-        Step();
-        engine::InputInjector::FingerUp(0, at);
-        Step();
-    }
-    // Clicks the active button bound to the handler, at its centre, through the input layer.
-    static void Press(const std::string& handler) {
-        auto buttons = engine::UI::FindButtonsByHandler(handler);
-        ASSERT_FALSE(buttons.empty()) << "no button for " << handler;
-        Tap(engine::UI::ScreenCenter(buttons.front()->rectTransform()));
-    }
-    static bool HasButton(const std::string& handler) { return !engine::UI::FindButtonsByHandler(handler).empty(); }
+    static void Tap(engine::Vector2 at = kTapPoint) { skorvel::testing::Tap(at); }
     static bool Shown(const engine::Ref<engine::GameObject>& go) { return go && go->activeInHierarchy(); }
 
     // A run started by a tap, its first hop under way.
