@@ -209,6 +209,7 @@ void World::MarkForDestroy(Object* object) {
         return;
     }
     if (auto* go = dynamic_cast<GameObject*>(object)) {
+        go->_transform->Notify(TransformChange::Parent);
         std::vector<GameObject*> subtree;
         CollectSubtree(*go, subtree);
         for (GameObject* g : subtree) {
