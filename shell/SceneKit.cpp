@@ -28,12 +28,15 @@ GameObject* Canvas(const std::string& name, int sortOrder, Transform* parent) {
 }
 
 GameObject* Layer(GameObject& parent, const std::string& name, int sortOrder) {
-    GameObject* go = FullScreen(parent, name);
-    auto* canvas = go->AddComponent<engine::Canvas>();
+    return RaiseToLayer(*FullScreen(parent, name), sortOrder);
+}
+
+GameObject* RaiseToLayer(GameObject& go, int sortOrder) {
+    auto* canvas = go.AddComponent<engine::Canvas>();
     canvas->SetOverrideSorting(true);
     canvas->SetSortingOrder(sortOrder);
-    go->AddComponent<GraphicRaycaster>();
-    return go;
+    go.AddComponent<GraphicRaycaster>();
+    return &go;
 }
 
 void Anchor(GameObject& go, Vector2 anchor) { UI::EnsureRect(go).SetAnchors(anchor, anchor); }

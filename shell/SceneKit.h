@@ -31,6 +31,8 @@ inline constexpr engine::Color kDim{0.0f, 0.0f, 0.0f, 0.7f};
 engine::GameObject* Canvas(const std::string& name, int sortOrder, engine::Transform* parent = nullptr);
 // A part of a canvas drawn (and pressed) at its own sort order: a popup above the widgets.
 engine::GameObject* Layer(engine::GameObject& parent, const std::string& name, int sortOrder);
+// The same for an object already built: it keeps its rect and children.
+engine::GameObject* RaiseToLayer(engine::GameObject& go, int sortOrder);
 
 // Anchor points: positions are then offsets from that point of the parent.
 inline constexpr engine::Vector2 kTop{0.5f, 1.0f};

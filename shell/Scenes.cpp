@@ -120,8 +120,10 @@ void BuildHouseAds(GameObject& widgets, GameObject& overlay) {
                                              kit::Bind(myAds, &MyAds::ClickMyads), kPanel);
         kit::Anchor(widget->gameObject(), place.anchor);
         const Vector2 size = place.size;
+        // No picture until the first icon arrives: an empty frame would read as a missing one.
         kit::Picture(widget->gameObject(), "Icon", "ads/icon", {0.0f, size.y * 0.12f},
-                     {size.x * 0.75f, size.x * 0.75f});
+                     {size.x * 0.75f, size.x * 0.75f})
+            ->SetEnabled(false);
         // A long name takes two lines and a smaller size, inside the widget.
         engine::Text* name = kit::Label(widget->gameObject(), "Name", "FREE GAME", {0.0f, -size.y * 0.37f},
                                         {size.x - 8.0f, size.y * 0.24f}, 20);

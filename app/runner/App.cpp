@@ -361,6 +361,7 @@ int RunApp(const Options& options, const std::function<void()>& registerScenes) 
         HookWindowTrace(*window);
         ShowTestAdsInTheWindow();
         window->events().SetFollowsFocus(options.script.empty());
+        window->events().SetScriptedPointer(!options.script.empty());
         engine::Services::native().onBackground.Add([w = window.get()] { w->Minimize(); });
     } else {
         engine::Services::native().onBackground.Add([] {

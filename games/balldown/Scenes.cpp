@@ -47,6 +47,7 @@
 #include "platform/ui/Text.h"
 #include "platform/ui/Toggle.h"
 #include "platform/ui/UI.h"
+#include "shell/CanvasOrder.h"
 #include "shell/MainAll.h"
 #include "shell/SceneKit.h"
 
@@ -396,7 +397,7 @@ void BuildGameBallDown() {
 
     // --- screens ---
     kit::EventSystem();
-    GameObject* hudCanvas = kit::Canvas("HudCanvas", 0);
+    GameObject* hudCanvas = kit::Canvas("HudCanvas", canvas_order::kScene);
     GameObject* area = kit::FullScreen(*hudCanvas, "PlayArea");
     area->AddComponent<engine::Image>()->SetColor(Color::clear());
     auto* press = area->AddComponent<PressArea>();
@@ -404,7 +405,8 @@ void BuildGameBallDown() {
 
     GameObject* uiObject = GameObject::Create("UI");
     auto* ui = uiObject->AddComponent<UIProc>();
-    GameObject* windows = kit::Canvas("WindowCanvas", 10);
+    // The windows are popups: over the house-ad widgets, which they cover while open.
+    GameObject* windows = kit::Canvas("WindowCanvas", canvas_order::kGamePopups);
     ui->m_gameUI = hud;
     ui->m_mainMenu = BuildMainMenu(*windows, ui);
     ui->m_wndGameOver = BuildGameOver(*windows, ui);
@@ -419,7 +421,7 @@ void BuildGameBallDown() {
     ui->m_txtDebug = kit::Label(*windows, "Debug", "", {0.0f, -470.0f}, {540.0f, 20.0f}, 14);
 
     // The way back stays on top of every window.
-    GameObject* top = kit::Canvas("BackCanvas", 20);
+    GameObject* top = kit::Canvas("BackCanvas", canvas_order::kGamePopups + 1);
     Button(*top, "Back", "BACK", {-205.0f, 440.0f}, {110.0f, 56.0f}, "MainAll.BackMM", &MainAll::BackMM, kQuietButton);
 
     // --- controller ---

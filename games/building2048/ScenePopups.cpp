@@ -30,6 +30,7 @@
 #include "platform/ui/ScrollRect.h"
 #include "platform/ui/Text.h"
 #include "platform/ui/UI.h"
+#include "shell/CanvasOrder.h"
 
 namespace skorvel::building2048 {
 
@@ -196,7 +197,7 @@ namespace {
 
 GameObject* PopupCanvas() {
     GameObject* canvas = engine::UI::Create("PopupCanvas", nullptr);
-    canvas->AddComponent<engine::Canvas>()->SetSortingOrder(20);
+    canvas->AddComponent<engine::Canvas>()->SetSortingOrder(canvas_order::kGamePopups);
     auto* scaler = canvas->AddComponent<engine::CanvasScaler>();
     scaler->SetUiScaleMode(engine::CanvasScaler::ScaleMode::ScaleWithScreenSize);
     scaler->SetReferenceResolution({540.0f, 960.0f});

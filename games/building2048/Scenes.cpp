@@ -35,6 +35,7 @@
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/Text.h"
 #include "platform/ui/UI.h"
+#include "shell/CanvasOrder.h"
 #include "shell/MainAll.h"
 
 namespace skorvel::building2048 {
@@ -301,7 +302,7 @@ void BuildResult(GameObject& main) {
 }
 
 void BuildHud() {
-    GameObject* hud = Canvas("PlayUI", 10);
+    GameObject* hud = Canvas("PlayUI", canvas_order::kScene);
     GameObject* touch = Stretch(*hud, "TouchArea");
     Fill(*touch, kClear, true);
     touch->AddComponent<BoardTouchArea>();

@@ -47,7 +47,9 @@
 #include "platform/ui/TextMesh.h"
 #include "platform/ui/Toggle.h"
 #include "platform/ui/UI.h"
+#include "shell/CanvasOrder.h"
 #include "shell/MainAll.h"
+#include "shell/SceneKit.h"
 
 namespace skorvel::coilrun {
 
@@ -523,8 +525,9 @@ void Interface() {
     canvas->AddComponent<SG::ActivatorController_GameState>()->activator = states;
 
     // Always there: back to the hub, and the options.
-    MakeButton("Back", *canvas, {80.0f, -45.0f}, {140.0f, 60.0f}, "back", 26, kButtonDark, kInk, {0.0f, 1.0f})
-        ->onClick.AddPersistentListener("MainAll.BackMM", &MainAll::BackMM);
+    engine::Button* back =
+        MakeButton("Back", *canvas, {80.0f, -45.0f}, {140.0f, 60.0f}, "back", 26, kButtonDark, kInk, {0.0f, 1.0f});
+    back->onClick.AddPersistentListener("MainAll.BackMM", &MainAll::BackMM);
     engine::Button* openOptions =
         MakeButton("OpenOptions", *canvas, {80.0f, -115.0f}, {140.0f, 56.0f}, "options", 20, kButtonDark, kInk, {0.0f, 1.0f});
 
@@ -586,6 +589,13 @@ void Interface() {
     later->gameObject().AddComponent<SG::Rate::CloseRatePopUp>()->popUp = popUp;
     canvas->AddComponent<SG::Rate::OpenRatePopUp>()->popUp = popUp;
     rateRoot->SetActive(false);
+
+    // Game over, its title, the two corner buttons and the popups draw, and take presses, over the
+    // shell's house-ad widgets, stacked as built.
+    int layer = canvas_order::kGamePopups;
+    for (GameObject* raised : {over, &titleHub->gameObject(), &back->gameObject(), &openOptions->gameObject(),
+                               optionsRoot, rateRoot})
+        kit::RaiseToLayer(*raised, layer++);
 }
 
 }  // namespace

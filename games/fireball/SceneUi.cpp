@@ -18,6 +18,7 @@
 #include "platform/ui/Text.h"
 #include "platform/ui/Toggle.h"
 #include "platform/ui/UI.h"
+#include "shell/CanvasOrder.h"
 #include "shell/MainAll.h"
 #include "shell/SceneKit.h"
 
@@ -322,11 +323,12 @@ void BuildLeftovers(GameObject& canvas) {
 
 Screens BuildScreens(BallsManager& balls) {
     Screens out;
-    GameObject* hudCanvas = kit::Canvas("HUDCanvas", 10);
+    // The HUD is the scene's layer, under the house-ad widgets; the menu and popups are over them.
+    GameObject* hudCanvas = kit::Canvas("HUDCanvas", canvas_order::kScene);
     out.hud = BuildHud(*hudCanvas, balls);
     BuildEnergyBar(*hudCanvas, balls);
 
-    GameObject* menuCanvas = kit::Canvas("MenuCanvas", 20);
+    GameObject* menuCanvas = kit::Canvas("MenuCanvas", canvas_order::kGamePopups);
     out.menu = BuildMenuOn(*menuCanvas, true);
 
     GameObject* popups = kit::Canvas("PopupCanvas", 30);

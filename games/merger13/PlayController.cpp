@@ -1,5 +1,8 @@
 #include "games/merger13/PlayController.h"
 
+#include <unordered_map>
+#include <utility>
+
 #include "games/merger13/SkillController.h"
 #include "games/merger13/SpawnController.h"
 #include "games/merger13/Systems.h"
@@ -160,8 +163,20 @@ void PlayController::RemoveTilesByNumber(int number) {
 }
 
 void PlayController::MoveSameTiles(Tile& end) {
-    for (Tile* tile : m_SameTiles)
-        if (tile->isMove) StartRoutine(Slide(tile, &end));
+    // Each member's path length along its chain, as GetDistMove sums it: the search queue lists
+    // every tile after the one it was reached through, so one pass over it gives them all.
+    std::unordered_map<const Tile*, std::pair<Vector3, float>> path;
+    path.emplace(&end, std::make_pair(end.transform->position(), 0.0f));
+    const float duration = Tuning().timeMergeTile;
+    for (Tile* tile : m_SameTiles) {
+        if (!tile->isMove) continue;
+        const auto& [beforeAt, beforeDist] = path.at(tile->tileMoveBefore);
+        const Vector3 at = tile->transform->position();
+        const float dist = beforeDist + Vector3::Distance(at, beforeAt);
+        path.emplace(tile, std::make_pair(at, dist));
+        // Every member arrives after the same time, however long its path.
+        StartRoutine(Slide(tile, &end, dist / duration));
+    }
 }
 
 float PlayController::GetDistMove(const Tile& begin, const Tile& end) const {
@@ -176,9 +191,7 @@ Vector3 PlayController::GetGridPos(const Tile& tile) {
     return Components::GameBoard.gridPos[static_cast<size_t>(tile.row)][static_cast<size_t>(tile.col)];
 }
 
-engine::Routine PlayController::Slide(Tile* tile, Tile* end) {
-    // Every member arrives after the same time, however long its path.
-    const float speed = GetDistMove(*tile, *end) / Tuning().timeMergeTile;
+engine::Routine PlayController::Slide(Tile* tile, Tile* end, float speed) {
     const Vector3 target = GetGridPos(*end);
     const Tile* waypoint = tile->tileMoveBefore;
     bool arrived = false;

@@ -40,6 +40,7 @@ public:
     void AddScore(int score);
     void RemoveTilesByNumber(int number);
     void MoveSameTiles(Tile& end);
+    // One member's path length along its chain; MoveSameTiles finds all of them in one pass.
     float GetDistMove(const Tile& begin, const Tile& end) const;
     static engine::Vector3 GetGridPos(const Tile& tile);
     void OnAllTileMoveEnd(Tile& end);
@@ -48,7 +49,7 @@ public:
     void CancelMove();
 
 private:
-    engine::Routine Slide(Tile* tile, Tile* end);
+    engine::Routine Slide(Tile* tile, Tile* end, float speed);
     void MoveEnded(int moves);
 };
 

@@ -50,6 +50,7 @@
 #include "platform/ui/UI.h"
 #include "platform/ui/UITweens.h"
 #include "shell/CanvasOrder.h"
+#include "shell/SceneKit.h"
 #include "shell/MainAll.h"
 
 namespace skorvel::game {
@@ -230,13 +231,7 @@ GameObject* Panel(const char* name, GameObject& canvas, Color background, bool f
 }
 
 // Drawn and pressed above the shell's house-ad widgets.
-GameObject* AboveWidgets(GameObject& go) {
-    auto* layer = go.AddComponent<engine::Canvas>();
-    layer->SetOverrideSorting(true);
-    layer->SetSortingOrder(canvas_order::kGamePopups);
-    go.AddComponent<engine::GraphicRaycaster>();
-    return &go;
-}
+GameObject* AboveWidgets(GameObject& go) { return kit::RaiseToLayer(go, canvas_order::kGamePopups); }
 
 GameObject* Popup(const char* name, GameObject& canvas, Color background) {
     return AboveWidgets(*Panel(name, canvas, background));

@@ -74,6 +74,10 @@ constexpr float kPanelStagger = 0.15f;
 constexpr const char* kNoVideo = "No Video Available!, try again after 7s";
 constexpr const char* kNewScore = "New Score";
 
+void ShowCrown(engine::Text& best, bool shown) {
+    if (Transform* crown = best.transform().Find("crown")) crown->gameObject().SetActive(shown);
+}
+
 Color Hsv(Color base, float valueShift) {
     float h = 0.0f, s = 0.0f, v = 0.0f;
     Color::RGBToHSV(base, h, s, v);
@@ -137,6 +141,7 @@ void GameScript::FinishGame() {
     }
     if (engine::Text* best = gameplayBestCounter.Get()) {
         best->SetText(std::to_string(bestScore));
+        ShowCrown(*best, true);
         best->gameObject().SetActive(true);
         engine::KillTweens(best->transform());
         Transform& t = best->transform();
@@ -286,6 +291,8 @@ void GameScript::FinishGameConfirmed() {
         engine::PlayerPrefs::SetInt(keys::kBestScore, bestScore);
         if (engine::Text* best = gameplayBestCounter.Get()) {
             best->SetText(kNewScore);
+            // The words say it; the crown beside a number would sit on them.
+            ShowCrown(*best, false);
             best->gameObject().SetActive(true);
             engine::KillTweens(best->transform());
             best->transform().SetLocalScale({1.0f, 0.0f, 1.0f});

@@ -14,7 +14,9 @@
 #include "platform/ui/GraphicRaycaster.h"
 #include "platform/ui/Mask.h"
 #include "platform/ui/ScrollRect.h"
+#include "shell/CanvasOrder.h"
 #include "shell/MainAll.h"
+#include "shell/SceneKit.h"
 #include "shell/ads/MyTipView.h"
 
 namespace skorvel::zib {
@@ -458,6 +460,12 @@ void BuildScreens(SceneUi& ui) {
     gs.flash->gameObject().SetActive(false);
     gs.loadingIndicator = ui.Icon("loadingIndicator", *canvas, "Zib/disc", {0.0f, 0.0f}, 60.0f, kDarkButton);
     gs.loadingIndicator->gameObject().SetActive(false);
+
+    // The overlays draw, and take presses, over the shell's house-ad widgets, stacked as built.
+    int layer = canvas_order::kGamePopups;
+    for (GameObject* overlay : {revive, over, shop, white, boxHolder, settings, reward, news, &gs.flash->gameObject(),
+                                &gs.loadingIndicator->gameObject()})
+        kit::RaiseToLayer(*overlay, layer++);
 }
 
 }  // namespace skorvel::zib

@@ -157,6 +157,7 @@ void Window::PushMouse(bool down, Vector2 screen) {
     SDL_Event e{};
     e.type = down ? SDL_MOUSEBUTTONDOWN : SDL_MOUSEBUTTONUP;
     e.button.windowID = SDL_GetWindowID(_window);
+    e.button.which = WindowEvents::kScriptMouse;
     e.button.button = SDL_BUTTON_LEFT;
     e.button.state = down ? SDL_PRESSED : SDL_RELEASED;
     e.button.clicks = 1;
@@ -170,6 +171,7 @@ void Window::PushMouseMotion(Vector2 screen) {
     SDL_Event e{};
     e.type = SDL_MOUSEMOTION;
     e.motion.windowID = SDL_GetWindowID(_window);
+    e.motion.which = WindowEvents::kScriptMouse;
     e.motion.state = SDL_BUTTON_LMASK;
     e.motion.x = static_cast<Sint32>(std::lround(at.x));
     e.motion.y = static_cast<Sint32>(std::lround(at.y));

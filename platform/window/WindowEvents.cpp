@@ -59,6 +59,7 @@ void WindowEvents::Handle(const SDL_Event& e) {
                 default: return;
             }
         case SDL_MOUSEBUTTONDOWN: {
+            if (_scriptedPointer && e.button.which != kScriptMouse) return;
             if (e.button.button != SDL_BUTTON_LEFT || _fingerDown) return;
             Return();
             const Letterbox box = _letterbox();
@@ -70,13 +71,14 @@ void WindowEvents::Handle(const SDL_Event& e) {
             return;
         }
         case SDL_MOUSEMOTION: {
-            if (!_fingerDown) return;
+            if (!_fingerDown || (_scriptedPointer && e.motion.which != kScriptMouse)) return;
             const Letterbox box = _letterbox();
             InputInjector::FingerMove(kFinger,
                                       box.ClampToScreen(box.ToScreen(static_cast<float>(e.motion.x), static_cast<float>(e.motion.y))));
             return;
         }
         case SDL_MOUSEBUTTONUP: {
+            if (_scriptedPointer && e.button.which != kScriptMouse) return;
             if (e.button.button != SDL_BUTTON_LEFT || !_fingerDown) return;
             const Letterbox box = _letterbox();
             InputInjector::FingerUp(kFinger,

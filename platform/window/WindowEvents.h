@@ -22,6 +22,11 @@ public:
     // Off, leaving and coming back send nothing: a scripted run owns the app's life, and whatever
     // else shares the display moves the window's focus. Closing still pauses and quits.
     void SetFollowsFocus(bool follows) { _followsFocus = follows; }
+    // On, the pointer is the script's alone: mouse events it did not push (the display's own
+    // pointer crossing the window as other windows open and close over it) are dropped.
+    void SetScriptedPointer(bool scripted) { _scriptedPointer = scripted; }
+    // The mouse id a script's pushed events carry.
+    static constexpr Uint32 kScriptMouse = 0x5C417;
 
     bool away() const { return _away; }
     bool closed() const { return _closed; }
@@ -39,6 +44,7 @@ private:
 
     std::function<Letterbox()> _letterbox;
     bool _followsFocus = true;
+    bool _scriptedPointer = false;
     bool _fingerDown = false;
     bool _away = false;
     bool _closed = false;

@@ -46,8 +46,10 @@ engine::Transform* Child(engine::GameObject* go, int index) {
 
 void ShowIcon(engine::Transform* slot, const engine::Sprite& sprite) {
     if (!slot) return;
-    if (auto* image = slot->gameObject().GetComponent<engine::Image>())
+    if (auto* image = slot->gameObject().GetComponent<engine::Image>()) {
         image->SetSprite(sprite.name(), {sprite.rect().width, sprite.rect().height});
+        image->SetEnabled(true);
+    }
 }
 
 void ShowName(engine::Transform* slot, const std::string& name) {

@@ -2,6 +2,7 @@
 // pixels (an overlay canvas without a scaler) or in world units seen by an orthographic camera of
 // size 4.8, which makes 100 screen pixels per unit on the 540x960 screen.
 #include <algorithm>
+#include <cmath>
 #include <memory>
 
 #include "WindowFixture.h"
@@ -27,6 +28,7 @@
 #include "platform/ui/Mask.h"
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/Text.h"
+#include "platform/ui/TextMesh.h"
 #include "platform/ui/Toggle.h"
 #include "platform/ui/UI.h"
 
@@ -317,6 +319,49 @@ TEST_F(GlDraw, TextTagsColourAndSizeTheirRuns) {
     const int taggedInk = InkHeight(p, 20, 450, 520, 550);
     EXPECT_GT(plainInk, 10);
     EXPECT_GT(taggedInk, 2 * plainInk);
+}
+
+TEST_F(GlDraw, TextMeshesSitWhereTheirAnchorSays) {
+    MakeCamera(true);
+    // Anchors against the object's point, at whole and fractional world positions (100 px a unit).
+    struct Case {
+        TextAnchor anchor;
+        float x;
+        int edge;  // -1: ink starts at the point, 0: centred on it, 1: ends at it
+    };
+    for (const Case& c : {Case{TextAnchor::MiddleCenter, 0.0f, 0}, Case{TextAnchor::MiddleCenter, -1.3f, 0},
+                          Case{TextAnchor::MiddleCenter, 1.6f, 0}, Case{TextAnchor::MiddleLeft, -2.0f, -1},
+                          Case{TextAnchor::MiddleRight, 2.0f, 1}}) {
+        Engine::Reset();
+        MakeCamera(true);
+        GameObject* go = GameObject::Create("Count");
+        go->transform().SetPosition({c.x, 0, 0});
+        auto* text = go->AddComponent<TextMesh>();
+        text->SetText("888");
+        text->SetFontSize(64);
+        text->SetCharacterSize(0.1f);  // 64 px of font make 0.64 units, 64 screen pixels
+        text->SetAnchor(c.anchor);
+        Step();
+        const PixelBuffer p = Picture();
+        int left = -1, right = -1;
+        for (int x = 0; x < p.width; ++x)
+            for (int y = 400; y < 560; ++y)
+                if (!Near(p.at(x, y), kBlack, 60)) {
+                    if (left < 0) left = x;
+                    right = x;
+                }
+        SCOPED_TRACE("anchor " + std::to_string(static_cast<int>(c.anchor)) + " at x " + std::to_string(c.x));
+        ASSERT_GE(left, 0) << "no text drawn";
+        const int point = 270 + static_cast<int>(std::lround(c.x * 100));
+        EXPECT_GT(right - left, 60) << "three digits are wider than one size of the font";
+        // Glyph bearings leave a few pixels on either side.
+        constexpr int kSlack = 8;
+        if (c.edge == 0) {
+            EXPECT_NEAR((left + right) / 2, point, 3);
+        } else {
+            EXPECT_NEAR(c.edge < 0 ? left : right, point, kSlack);
+        }
+    }
 }
 
 }  // namespace

@@ -138,6 +138,35 @@ TEST_F(WindowEventsTest, LeftButtonIsFingerZeroOnThePictureOnly) {
     EXPECT_EQ(Input::touchCount(), 0);
 }
 
+// Other windows opening and closing over a scripted one move the display's pointer across it; only
+// the script's own presses and moves are its finger.
+TEST_F(WindowEventsTest, AScriptedPointerIgnoresTheDisplaysOwnMouse) {
+    events.SetScriptedPointer(true);
+    auto scripted = [](SDL_Event e) {
+        (e.type == SDL_MOUSEMOTION ? e.motion.which : e.button.which) = WindowEvents::kScriptMouse;
+        return e;
+    };
+    events.Handle(Button(true, 540, 240));
+    Step();
+    EXPECT_EQ(Input::touchCount(), 0);
+    events.Handle(Button(false, 540, 240));
+    events.Handle(scripted(Button(true, 540, 480)));
+    Step();
+    ASSERT_EQ(Input::touchCount(), 1);
+    events.Handle(Motion(300, 100));
+    events.Handle(Button(false, 300, 100));
+    Step();
+    EXPECT_EQ(Input::GetTouch(0).phase, TouchPhase::Stationary);
+    EXPECT_FLOAT_EQ(Input::GetTouch(0).position.y, 480.0f);
+    events.Handle(scripted(Motion(560, 480)));
+    Step();
+    EXPECT_EQ(Input::GetTouch(0).phase, TouchPhase::Moved);
+    events.Handle(scripted(Button(false, 560, 480)));
+    Step();
+    EXPECT_EQ(Input::GetTouch(0).phase, TouchPhase::Ended);
+    EXPECT_FLOAT_EQ(Input::GetTouch(0).position.x, 290.0f);
+}
+
 TEST_F(WindowEventsTest, LeavingCancelsAHeldFinger) {
     events.Handle(Button(true, 540, 480));
     Step();

@@ -48,6 +48,12 @@ protected:
         options.audio = false;
         options.vsync = false;
         window = engine::Window::Open(options, why).release();
+        // Tests inject their own input; other windows on the shared display move its focus and
+        // pointer, which must not reach them.
+        if (window) {
+            window->events().SetFollowsFocus(false);
+            window->events().SetScriptedPointer(true);
+        }
     }
     static void TearDownTestSuite() {
         delete window;

@@ -110,7 +110,7 @@ void TextDraw::Draw(Batch& batch, const std::vector<TextLayoutLine>& lines, cons
     const int column = static_cast<int>(style.alignment) % 3;
     const int row = static_cast<int>(style.alignment) / 3;
     float y = box.height - (row == 0 ? 0.0f : row == 1 ? (box.height - total) * 0.5f : box.height - total);
-    const bool snap = box.right.y == 0.0f && box.up.x == 0.0f && box.right.z == 0.0f && box.up.z == 0.0f;
+    const bool snap = box.screenPixels && box.right.y == 0.0f && box.up.x == 0.0f && box.right.z == 0.0f && box.up.z == 0.0f;
 
     struct Piece {
         const Run* run;

@@ -31,6 +31,9 @@ struct TextBox {
     float width = 0;
     float height = 0;
     float pixelScale = 1;  // screen pixels per layout unit
+    // The world is in screen pixels (a screen canvas, a label), so glyphs can snap to whole pixels;
+    // in any other world a whole unit is no pixel at all.
+    bool screenPixels = false;
     Vector3 At(float x, float y) const { return origin + right * x + up * y; }
 };
 

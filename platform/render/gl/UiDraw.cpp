@@ -62,6 +62,7 @@ struct UiPass {
     Device& d;
     View view;
     std::unordered_map<const Graphic*, Color> tints;
+    bool screen = false;  // a screen canvas: world units are screen pixels
 
     // Every selectable with a colour tint colours its target graphic, or the graphic beside it when it
     // names none (as the editor would have set it).
@@ -327,6 +328,7 @@ struct UiPass {
         box.width = r.width;
         box.height = r.height;
         box.pixelScale = Vector3::Distance(view.ToPixels(q.bl), view.ToPixels(q.br)) / r.width;
+        box.screenPixels = screen;
         TextStyle style;
         style.font = text.font();
         style.style = text.fontStyle();
@@ -379,6 +381,7 @@ void DrawCanvases(Device& d, int screenWidth, int screenHeight) {
     d.Overlay();
     for (const Group& group : groups) {
         UiPass pass{d, {}, {}};
+        pass.screen = group.screen;
         if (group.screen) {
             pass.view.viewProj = ScreenMatrix(screenWidth, screenHeight);
             pass.view.viewport = {0, 0, screenWidth, screenHeight};
@@ -419,6 +422,7 @@ void DrawGuiLabels(Device& d, int screenWidth, int screenHeight) {
         TextBox box;
         box.right = {1, 0, 0};
         box.up = {0, 1, 0};
+        box.screenPixels = true;
         box.width = label.position.width;
         box.height = label.position.height;
         // OnGUI rects run from the top left.
@@ -455,6 +459,7 @@ void DrawScreenNotice(Device& d, int screenWidth, int screenHeight) {
     TextBox box;
     box.right = {1, 0, 0};
     box.up = {0, 1, 0};
+    box.screenPixels = true;
     box.width = w;
     box.height = static_cast<float>(titleSize) * 2.0f;
     box.origin = {0, h * 0.5f, 0};

@@ -5,6 +5,7 @@
 #include <sys/socket.h>
 #include <unistd.h>
 
+#include <chrono>
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
@@ -101,7 +102,9 @@ TEST_F(Periphery, ASignedInSaveGoesToTheEndpointAsCompactJson) {
     LogLines log(engine::LogLevel::Info);
     GameDataManager::GetSharedInstance()->SaveData(true);
     const int second = engine::Clock::Now().Second();
-    for (int i = 0; i < 300 && !log.Has("Save Success"); ++i) {
+    // The loopback post answers in real time; the deadline is only for a hung exchange.
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(60);
+    while (!log.Has("Save Success") && std::chrono::steady_clock::now() < deadline) {
         Step();
         std::this_thread::sleep_for(std::chrono::milliseconds(2));
     }

@@ -4,6 +4,7 @@
 #include <sys/socket.h>
 #include <unistd.h>
 
+#include <chrono>
 #include <filesystem>
 #include <fstream>
 #include <thread>
@@ -62,6 +63,15 @@ protected:
     }
     static void Step(int n = 1) {
         for (int i = 0; i < n; ++i) Engine::Frame(1.0f / 60.0f);
+    }
+    // A real socket answers in real time: frames until it has, with a deadline that only a hung
+    // exchange reaches, however loaded the machine.
+    static void StepUntilDone(const WebRequest& r) {
+        const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(60);
+        while (!r.isDone() && std::chrono::steady_clock::now() < deadline) {
+            Step();
+            std::this_thread::sleep_for(std::chrono::milliseconds(1));
+        }
     }
 };
 
@@ -196,10 +206,7 @@ TEST_F(WebTest, PostReachesALoopbackServer) {
                               "application/json");
     r->SetRequestHeader("X-Key", "k1");
     fetcher->Fetch(r);
-    for (int i = 0; i < 2000 && !r->isDone(); ++i) {
-        Step();
-        std::this_thread::sleep_for(std::chrono::milliseconds(1));
-    }
+    StepUntilDone(*r);
     ASSERT_TRUE(r->isDone());
     EXPECT_EQ(r->result(), WebResult::Success) << r->error();
     EXPECT_EQ(r->responseCode(), 201);
@@ -216,10 +223,7 @@ TEST_F(WebTest, CurlStopsReadingABodyPastItsLimit) {
     auto r = WebRequest::Post("http://127.0.0.1:" + std::to_string(server.port()) + "/big", "x");
     r->maxBodyBytes = 1;
     fetcher->Fetch(r);
-    for (int i = 0; i < 2000 && !r->isDone(); ++i) {
-        Step();
-        std::this_thread::sleep_for(std::chrono::milliseconds(1));
-    }
+    StepUntilDone(*r);
     EXPECT_EQ(r->result(), WebResult::DataProcessingError) << r->error();
     EXPECT_TRUE(r->text().empty());
 }
