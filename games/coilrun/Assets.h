@@ -4,7 +4,7 @@
 #include <memory>
 
 namespace engine {
-class AnimatorController;
+struct AnimatorController;
 class AudioClip;
 class Sprite;
 }  // namespace engine

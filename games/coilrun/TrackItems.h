@@ -14,7 +14,7 @@ class Collider2D;
 class SpriteRenderer;
 class TextMesh;
 class Transform;
-class Collision2D;
+struct Collision2D;
 }  // namespace engine
 
 namespace skorvel::coilrun {

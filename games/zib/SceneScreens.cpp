@@ -28,7 +28,6 @@ using engine::TextAnchor;
 constexpr Vector2 kTop{0.5f, 1.0f};
 constexpr Vector2 kBottom{0.5f, 0.0f};
 constexpr Vector2 kTopLeft{0.0f, 1.0f};
-constexpr Vector2 kTopRight{1.0f, 1.0f};
 constexpr float kItemStep = 130.0f;
 constexpr Vector2 kItemSize{116.0f, 150.0f};
 constexpr float kBoxUnit = 20.0f;

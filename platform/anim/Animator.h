@@ -82,8 +82,16 @@ public:
     bool IsInTransition(int layer) const;
 
     // Evaluates one step of deltaTime seconds now (× speed); a call from inside a step is ignored.
-    // It hides the per-frame Update(), which the animator does not use: it steps in its own phase.
+    // It hides the per-frame Update() on purpose: the animator steps in its own phase, and the
+    // frame's callback mask reads this one name (an overload set there would not resolve).
+#if defined(__clang__)
+#pragma clang diagnostic push
+#pragma clang diagnostic ignored "-Woverloaded-virtual"
+#endif
     void Update(float deltaTime);
+#if defined(__clang__)
+#pragma clang diagnostic pop
+#endif
     // Back to the default states with parameters at their defaults.
     void Rebind();
 
