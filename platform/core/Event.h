@@ -15,6 +15,7 @@
 // current component at Add), so a delayed call it makes dies with that component.
 #include <cstring>
 #include <functional>
+#include <memory>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -33,12 +34,9 @@ public:
     using Token = int;
 
     Event() = default;
-    Event(const Event& other) : _persistent(other._persistent) {}
+    Event(const Event& other) { CopyPersistent(other); }
     Event& operator=(const Event& other) {
-        if (this != &other) {
-            _persistent = other._persistent;
-            _code.clear();
-        }
+        if (this != &other) CopyPersistent(other);
         return *this;
     }
 
@@ -56,13 +54,15 @@ public:
     Token AddListener(std::string handlerName, Handler handler) { return Add(std::move(handlerName), std::move(handler)); }
     // Scene data: runs first, carries its handler's name, survives RemoveAllListeners and copies.
     void AddPersistentListener(std::string handlerName, Handler handler) {
-        _persistent.push_back({0, std::move(handlerName), nullptr, {}, std::move(handler), Subscriber()});
+        Edit().persistent.push_back({0, std::move(handlerName), nullptr, {}, std::move(handler), Subscriber()});
     }
 
     void Remove(Token token) {
-        for (auto it = _code.begin(); it != _code.end(); ++it)
+        if (empty()) return;
+        auto& code = Edit().code;
+        for (auto it = code.begin(); it != code.end(); ++it)
             if (it->token == token) {
-                _code.erase(it);
+                code.erase(it);
                 return;
             }
     }
@@ -70,64 +70,68 @@ public:
     // Removes the latest subscription of this (owner, member), as removing a delegate does.
     template <class C>
     void Remove(C* owner, void (C::*member)(Args...)) {
+        if (empty()) return;
         const auto key = MemberKey(member);
-        for (auto it = _code.rbegin(); it != _code.rend(); ++it)
+        auto& code = Edit().code;
+        for (auto it = code.rbegin(); it != code.rend(); ++it)
             if (it->owner == owner && it->member == key) {
-                _code.erase(std::next(it).base());
+                code.erase(std::next(it).base());
                 return;
             }
     }
     void RemoveOwner(const void* owner) {
-        std::erase_if(_code, [owner](const Entry& e) { return e.owner == owner; });
+        if (empty()) return;
+        std::erase_if(Edit().code, [owner](const Entry& e) { return e.owner == owner; });
     }
     // Code handlers only; scene data stays.
-    void RemoveAllListeners() { _code.clear(); }
-    // Everything, scene data included.
-    void Clear() {
-        _persistent.clear();
-        _code.clear();
+    void RemoveAllListeners() {
+        if (_lists && !_lists->code.empty()) Edit().code.clear();
     }
+    // Everything, scene data included.
+    void Clear() { _lists.reset(); }
 
-    bool empty() const { return _persistent.empty() && _code.empty(); }
-    size_t size() const { return _persistent.size() + _code.size(); }
+    bool empty() const { return size() == 0; }
+    size_t size() const { return _lists ? _lists->persistent.size() + _lists->code.size() : 0; }
     size_t listenerCount() const { return size(); }
 
     void Invoke(Args... args) const {
         if (empty()) return;
-        std::vector<Entry> snapshot;
-        snapshot.reserve(size());
-        snapshot.insert(snapshot.end(), _persistent.begin(), _persistent.end());
-        snapshot.insert(snapshot.end(), _code.begin(), _code.end());
-        for (const Entry& e : snapshot) {
-            if (e.subscriber) {
-                ComponentScope scope(*e.subscriber);
-                e.handler(args...);
-            } else {
-                e.handler(args...);
+        // The lists as they are now, kept alive for this dispatch: an edit meanwhile copies them.
+        const std::shared_ptr<const Lists> snapshot = _lists;
+        for (const auto* list : {&snapshot->persistent, &snapshot->code})
+            for (const Entry& e : *list) {
+                if (e.subscriber) {
+                    ComponentScope scope(*e.subscriber);
+                    e.handler(args...);
+                } else {
+                    e.handler(args...);
+                }
             }
-        }
     }
     void operator()(Args... args) const { Invoke(args...); }
 
-    int GetPersistentEventCount() const { return static_cast<int>(_persistent.size()); }
+    int GetPersistentEventCount() const { return _lists ? static_cast<int>(_lists->persistent.size()) : 0; }
     std::string GetPersistentMethodName(int index) const {
-        return index >= 0 && index < GetPersistentEventCount() ? _persistent[static_cast<size_t>(index)].name
+        return index >= 0 && index < GetPersistentEventCount() ? _lists->persistent[static_cast<size_t>(index)].name
                                                               : std::string();
     }
     std::vector<std::string> persistentHandlerNames() const {
         std::vector<std::string> names;
-        for (const Entry& e : _persistent) names.push_back(e.name);
+        if (_lists)
+            for (const Entry& e : _lists->persistent) names.push_back(e.name);
         return names;
     }
     // Persistent names, then the names code handlers carry.
     std::vector<std::string> handlerNames() const {
         std::vector<std::string> names = persistentHandlerNames();
-        for (const Entry& e : _code)
-            if (!e.name.empty()) names.push_back(e.name);
+        if (_lists)
+            for (const Entry& e : _lists->code)
+                if (!e.name.empty()) names.push_back(e.name);
         return names;
     }
     bool HasHandler(std::string_view name) const {
-        for (const auto* list : {&_persistent, &_code})
+        if (!_lists) return false;
+        for (const auto* list : {&_lists->persistent, &_lists->code})
             for (const Entry& e : *list)
                 if (e.name == name) return true;
         return false;
@@ -158,12 +162,29 @@ private:
         return key;
     }
     Token AddEntry(std::string name, const void* owner, MemberBytes member, Handler handler) {
-        _code.push_back({_next, std::move(name), owner, member, std::move(handler), Subscriber()});
+        Edit().code.push_back({_next, std::move(name), owner, member, std::move(handler), Subscriber()});
         return _next++;
     }
 
-    std::vector<Entry> _persistent;
-    std::vector<Entry> _code;
+    struct Lists {
+        std::vector<Entry> persistent;
+        std::vector<Entry> code;
+    };
+    // The lists to change: copied first while a dispatch still walks them.
+    Lists& Edit() {
+        if (!_lists)
+            _lists = std::make_shared<Lists>();
+        else if (_lists.use_count() > 1)
+            _lists = std::make_shared<Lists>(*_lists);
+        return *_lists;
+    }
+    void CopyPersistent(const Event& other) {
+        _lists.reset();
+        if (other._lists && !other._lists->persistent.empty()) Edit().persistent = other._lists->persistent;
+    }
+
+    // Shared with the dispatches under way, so raising copies nothing.
+    std::shared_ptr<Lists> _lists;
     Token _next = 1;
 };
 
