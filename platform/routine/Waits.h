@@ -85,8 +85,11 @@ public:
     explicit WaitWhile(std::function<bool()> predicate) : WaitUntil(std::move(predicate), false) {}
 };
 
-// For asynchronous operations (web requests, resource loads): `co_await WaitFor([op] { return op->isDone;
-// })`.
+// For asynchronous operations (web requests, resource loads). Build the wait in a statement of its
+// own when its predicate captures anything with a destructor: GCC 12 destroys a lambda written
+// inside a co_await expression twice, so a captured shared pointer would be released twice.
+//   WaitFor loaded([op] { return op->isDone; });
+//   co_await loaded;
 using WaitFor = WaitUntil;
 
 // Resumes once a separately started routine has finished or was stopped: in the same step when

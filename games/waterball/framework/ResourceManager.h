@@ -109,7 +109,8 @@ public:
     template <class T>
     static engine::Routine OnLoadAsync(std::string path, ResourcesFinished<T> finished) {
         auto request = GetLoadRequest<T>(path);
-        co_await engine::WaitFor([request] { return request->isDone; });
+        engine::WaitFor loaded([request] { return request->isDone; });  // not inside the co_await: see WaitFor
+        co_await loaded;
         auto it = m_resourcesDatas.find(path);
         if (it == m_resourcesDatas.end() || IsNone<T>(it->second))
             m_resourcesDatas.insert_or_assign(path, std::any(typename ResourceKind<T>::Held(request->asset)));

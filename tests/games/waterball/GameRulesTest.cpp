@@ -2,11 +2,15 @@
 // the hint rule, the time-out that fails a level and the win that opens the result screen.
 #include <gmock/gmock.h>
 
+#include <utility>
+#include <vector>
+
 #include "WaterBallFixture.h"
 #include "games/waterball/ControlCountReWard.h"
 #include "games/waterball/ObsBase.h"
 #include "games/waterball/ScoreView.h"
 #include "games/waterball/TipsView.h"
+#include "games/waterball/WWWJsonData.h"
 #include "games/waterball/WaterGameManager.h"
 #include "games/waterball/framework/PlayerPrefsTools.h"
 #include "platform/core/Prefabs.h"
@@ -247,6 +251,20 @@ TEST_F(GameRules, FillingEveryCupWinsAndTheResultShowsTheCrownsOneByOne) {
     EXPECT_EQ(PlayerPrefs::GetInt(P::UnlockLevelStarNum), 3);
     // The map, the water and the lines are gone behind the fade.
     EXPECT_EQ(FlowObjectGenerator::Instance()->LiveParticles(), 0);
+
+    // A prize pool with nothing in it shows no prize instead of picking from it.
+    auto& tables = DataModuleManager::Instance()->tables();
+    std::vector<int> kept;
+    for (const auto& row : tables.GetVideoReward_ItemModelInstance().GetAllElements()) kept.push_back(std::exchange(row->Probability, 0));
+    score->PickPrize();
+    auto restore = kept.begin();
+    for (const auto& row : tables.GetVideoReward_ItemModelInstance().GetAllElements()) row->Probability = *restore++;
+    EXPECT_TRUE(score->poolList.empty());
+    EXPECT_EQ(score->videoRewardItem, nullptr);
+    EXPECT_EQ(score->rewardGoldValue, 0);
+    for (auto* display : {score->objRewardGold.Get(), score->objRewardWater.Get(), score->objRewardFlower.Get(),
+                          score->objRewardPen.Get(), score->RewardTurntable.Get(), score->objFree.Get()})
+        EXPECT_FALSE(display->activeSelf());
 }
 
 TEST_F(GameRules, NextOnTheLastLevelOnlySaysSo) {
@@ -258,6 +276,44 @@ TEST_F(GameRules, NextOnTheLastLevelOnlySaysSo) {
     EXPECT_EQ(Tip(), "The new level will be released soon!");
     EXPECT_EQ(CountEvents("Level", "Win"), 0);
     EXPECT_EQ(Levels().NowSelectLevel(), last);
+}
+
+
+// The remote pacing values are taken only when they make a table, and a tier past the intervals
+// reads the last one.
+TEST(Pacing, OnlyATableOfRisingTiersAndSomeIntervalsIsTaken) {
+    struct Case {
+        const char* text;
+        bool taken;
+    };
+    const Case cases[] = {
+        {R"({"GameLevelPoints":[10,50,100],"GameTimesInteral":[9]})", true},
+        {R"({"GameLevelPoints":[],"GameTimesInteral":[4]})", true},
+        {R"([10,50])", false},
+        {R"(not json)", false},
+        {R"({"GameLevelPoints":[10,50]})", false},
+        {R"({"GameLevelPoints":[10,50],"GameTimesInteral":[]})", false},
+        {R"({"GameLevelPoints":[50,10],"GameTimesInteral":[20,5,3]})", false},
+        {R"({"GameLevelPoints":[10,-5],"GameTimesInteral":[20,5,3]})", false},
+        {R"({"GameLevelPoints":[10,50],"GameTimesInteral":[20,"5",3]})", false},
+        {R"({"GameLevelPoints":[10,50],"GameTimesInteral":[20,5.5,3]})", false},
+        {R"({"GameLevelPoints":[10,50],"GameTimesInteral":[20,5,3000000000]})", false},
+    };
+    for (const Case& c : cases) EXPECT_EQ(WWWJsonData::Parse(c.text).has_value(), c.taken) << c.text;
+}
+
+TEST(Pacing, TheTierCountsPassedPointsAndStaysInsideTheIntervals) {
+    engine::Engine::Reset();
+    EXPECT_EQ(WaterGameManager::PacingInterval(9), 20);
+    EXPECT_EQ(WaterGameManager::PacingInterval(10), 5);
+    EXPECT_EQ(WaterGameManager::PacingInterval(50), 3);
+    const JsonData remote = *WWWJsonData::Parse(R"({"GameLevelPoints":[10,50,100],"GameTimesInteral":[9]})");
+    GameConfigs::GameLevelPoints = remote.GameLevelPoints;
+    GameConfigs::GameTimesInteral = remote.GameTimesInteral;
+    EXPECT_EQ(WaterGameManager::PacingInterval(0), 9);
+    EXPECT_EQ(WaterGameManager::PacingInterval(500), 9);  // tier 3 of one interval
+    engine::Engine::Reset();
+    EXPECT_EQ(WaterGameManager::PacingInterval(50), 3);
 }
 
 }  // namespace

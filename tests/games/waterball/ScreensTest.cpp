@@ -2,6 +2,9 @@
 // choices, the prize wheel, and leaving for the hub and coming back.
 #include <gmock/gmock.h>
 
+#include <utility>
+#include <vector>
+
 #include "WaterBallFixture.h"
 #include "games/waterball/CommonTools.h"
 #include "games/waterball/GameApp.h"
@@ -261,6 +264,15 @@ TEST_F(Screens, TheFirstRunOwnsAndSelectsOneDefaultOfEachKind) {
         EXPECT_EQ(PlayerPrefs::GetInt(item->isHaveKey, -1), item->data->IsNormar == 1 ? 1 : 0) << item->data->ID;
     // A kind without any item has no selection at all.
     EXPECT_EQ(Items().GetNormalData(static_cast<ItemTempType>(3)), nullptr);
+    // A kind without a default falls back to its own first item, never to another kind's.
+    std::vector<std::pair<ItemTempData*, int>> defaults;
+    for (const auto& item : Items().listData)
+        if (item->type == ItemTempType::Water) defaults.emplace_back(item.get(), std::exchange(item->data->IsNormar, 0));
+    const ItemTempData* water = Items().GetNormalData(ItemTempType::Water);
+    for (auto& [item, normal] : defaults) item->data->IsNormar = normal;
+    ASSERT_NE(water, nullptr);
+    EXPECT_EQ(water->type, ItemTempType::Water);
+    EXPECT_EQ(water, Items().GetDataListByType(ItemTempType::Water).front().get());
 }
 
 TEST_F(Screens, TheWheelDrawsByWeightAndStopsOnTheDrawnSlot) {

@@ -9,6 +9,7 @@
 #include "games/waterball/CommonTools.h"
 #include "games/waterball/framework/NetTime.h"
 #include "games/waterball/framework/OruUtilities.h"
+#include "games/waterball/framework/ResourceManager.h"
 #include "games/waterball/framework/SpareUI.h"
 #include "games/waterball/framework/TextCiphers.h"
 #include "games/waterball/framework/WaterBallSettings.h"
@@ -94,6 +95,27 @@ TEST_F(Spare, LetterSpacingMovesEachCharacterByItsPlaceInTheLine) {
     spacing->ModifyMesh("ab\ncd", twoLines, twoQuads);
     EXPECT_EQ(twoLines[18].x, 0.0f);  // "c", the first character of line two
     EXPECT_EQ(twoLines[24].x, 2.0f);  // "d"
+}
+
+TEST_F(Spare, AnAsynchronousLoadHandsItsAssetOverAfterTheLoadAndACachedOneAtOnce) {
+    const std::string path = "Json/LinePrompt/Line1";
+    ResourceManager::Unload({path});
+    std::vector<std::string> finished;
+    std::shared_ptr<engine::TextAsset> asset;
+    auto record = [&](const std::string& at, std::shared_ptr<engine::TextAsset> loaded) {
+        finished.push_back(at);
+        asset = std::move(loaded);
+    };
+    ResourceManager::LoadAsync<engine::TextAsset>(path, record);
+    EXPECT_TRUE(finished.empty());
+    Seconds(0.1f);
+    ASSERT_THAT(finished, ElementsAre(path));
+    ASSERT_NE(asset, nullptr);
+    EXPECT_FALSE(asset->text.empty());
+
+    ResourceManager::LoadAsync<engine::TextAsset>(path, record);
+    EXPECT_THAT(finished, ElementsAre(path, path));  // cached: before returning
+    EXPECT_EQ(asset, ResourceManager::Load<engine::TextAsset>(path));
 }
 
 TEST_F(Spare, APausedTimerCompletesLaterByThePause) {
