@@ -97,6 +97,9 @@ void Surface::Destroy() {
 PixelBuffer Surface::Read() const {
     PixelBuffer out(width, height);
     if (!fbo) return out;
+    // Every draw of the frame finishes first: a software driver's threads may still be filling it,
+    // and under load the read would then show an older picture.
+    glFinish();
     glBindFramebuffer(GL_READ_FRAMEBUFFER, fbo);
     glPixelStorei(GL_PACK_ALIGNMENT, 4);
     // GL reads bottom row first, as our buffers keep them.
