@@ -1,5 +1,7 @@
 #include "shell/SceneKit.h"
 
+#include <algorithm>
+
 #include "platform/core/GameObject.h"
 #include "platform/render/Camera.h"
 #include "platform/ui/Button.h"
@@ -107,7 +109,10 @@ engine::Button* Button(GameObject& parent, const std::string& name, const std::s
     button->SetTargetGraphic(image);
     // Builders that need the button itself bind it afterwards.
     if (onClick) button->onClick.AddPersistentListener(handler, std::move(onClick));
-    if (!label.empty()) Label(image->gameObject(), "Label", label, {0.0f, 0.0f}, size);
+    // The label keeps clear of the button's edges: a best fit that touches them reads as overflowing.
+    constexpr float kLabelMargin = 8.0f;
+    if (!label.empty())
+        Label(image->gameObject(), "Label", label, {0.0f, 0.0f}, {std::max(0.0f, size.x - 2.0f * kLabelMargin), size.y});
     return button;
 }
 
