@@ -45,30 +45,32 @@ double Milliseconds(std::chrono::steady_clock::duration d) {
     return std::chrono::duration<double, std::milli>(d).count();
 }
 
-// Every frame changes every key, so every frame writes 10,000 values. The frames that compact
-// the journal fall among them as they would in a game; the slowest frame is the worst_ms counter.
-void BM_FrameOf10000SetIntAndFlush(benchmark::State& state) {
+// Every frame changes every key, so every frame writes that many values (10,000 and 100,000: the
+// cost per key must stay flat). The frames that compact the journal fall among them as they would
+// in a game; the slowest frame is the worst_ms counter.
+void BM_FrameOfSetIntAndFlush(benchmark::State& state) {
+    const int keyCount = static_cast<int>(state.range(0));
     PrefsFolder folder;
     if (!folder.ok() || !engine::PlayerPrefs::OpenFile(folder.File())) {
         state.SkipWithError("cannot open the preference file");
         return;
     }
-    const std::vector<std::string> keys = Keys(kKeysPerFrame);
+    const std::vector<std::string> keys = Keys(keyCount);
     int frame = 0;
     double worst = 0;
     for (auto _ : state) {
         const auto start = std::chrono::steady_clock::now();
         ++frame;
-        for (int i = 0; i < kKeysPerFrame; ++i) engine::PlayerPrefs::SetInt(keys[i], frame + i);
+        for (int i = 0; i < keyCount; ++i) engine::PlayerPrefs::SetInt(keys[i], frame + i);
         engine::PlayerPrefs::Flush();
         worst = std::max(worst, Milliseconds(std::chrono::steady_clock::now() - start));
     }
-    state.SetItemsProcessed(state.iterations() * kKeysPerFrame);
+    state.SetItemsProcessed(state.iterations() * keyCount);
     state.counters["worst_ms"] = worst;
     state.SetLabel("time per frame");
     engine::PlayerPrefs::Close();
 }
-BENCHMARK(BM_FrameOf10000SetIntAndFlush)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_FrameOfSetIntAndFlush)->Arg(kKeysPerFrame)->Arg(10 * kKeysPerFrame)->Unit(benchmark::kMillisecond);
 
 // Times only the frames whose flush compacts the journal. They are told apart by the journal's
 // row count, read between frames from a second connection: a compaction leaves one frame or none
@@ -117,16 +119,17 @@ void TimeCompactingFrames(benchmark::State& state, const std::function<void()>& 
     engine::PlayerPrefs::Close();
 }
 
-// Most keys changing: the compaction restates every value as one frame.
-void BM_CompactingFrameOf10000SetInt(benchmark::State& state) {
-    const std::vector<std::string> keys = Keys(kKeysPerFrame);
+// Most keys changing (10,000 and 100,000): the compaction restates every value as one frame.
+void BM_CompactingFrameOfSetInt(benchmark::State& state) {
+    const int keyCount = static_cast<int>(state.range(0));
+    const std::vector<std::string> keys = Keys(keyCount);
     auto frame = [&](int n) {
-        for (int i = 0; i < kKeysPerFrame; ++i) engine::PlayerPrefs::SetInt(keys[i], n + i);
+        for (int i = 0; i < keyCount; ++i) engine::PlayerPrefs::SetInt(keys[i], n + i);
     };
     TimeCompactingFrames(
         state, [&] { frame(0); }, frame);
 }
-BENCHMARK(BM_CompactingFrameOf10000SetInt)->UseManualTime()->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_CompactingFrameOfSetInt)->Arg(kKeysPerFrame)->Arg(10 * kKeysPerFrame)->UseManualTime()->Unit(benchmark::kMillisecond);
 
 // A few keys churning in a store of 10,000: the compaction folds them into the table. 400 strings
 // of 256 bytes a frame fill the journal's first megabyte in about ten frames.

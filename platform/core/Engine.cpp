@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "platform/core/Debug.h"
+#include "platform/core/FrameProfile.h"
 #include "platform/core/SceneSwitch.h"
 #include "platform/core/StaticState.h"
 #include "platform/core/TimeState.h"
@@ -124,8 +125,16 @@ void Engine::Frame(float frameTime) {
     ++t.frameCount;
     SyncRoutineTime();
 
+    const bool profiled = FrameProfile::enabled();
+    auto mark = [profiled](FramePart part) {
+        if (profiled) FrameProfile::Mark(part);
+    };
+    if (profiled) FrameProfile::Begin();
+
     RunSystems(Phase::Input);
+    mark(FramePart::Input);
     world.RunPendingStarts();
+    mark(FramePart::Starts);
 
     // Fixed steps from accumulated scaled time; none at time scale 0, whatever the accumulator
     // holds (fixedDeltaTime may have been lowered since it filled).
@@ -140,8 +149,10 @@ void Engine::Frame(float frameTime) {
         t.inFixedStep = true;
         SyncRoutineTime();
         world.RunFixedUpdate();
+        mark(FramePart::FixedUpdate);
         RunSystems(Phase::FixedStep);
         Routines().StepFixed();
+        mark(FramePart::Physics);
         t.inFixedStep = false;
         ++steps;
     }
@@ -150,19 +161,29 @@ void Engine::Frame(float frameTime) {
     SyncRoutineTime();
 
     world.RunUpdate();
+    mark(FramePart::Update);
     Routines().StepFrame();
+    mark(FramePart::Routines);
     RunSystems(Phase::Tweens);
+    mark(FramePart::Tweens);
     RunSystems(Phase::Animators);
+    mark(FramePart::Animators);
     world.RunLateUpdate();
+    mark(FramePart::LateUpdate);
     RunSystems(Phase::Layout);
+    mark(FramePart::Layout);
     RunSystems(Phase::Render);
+    mark(FramePart::Render);
     world.RunOnGUI();
+    mark(FramePart::OnGUI);
 
     Routines().StepEndOfFrame();
     world.ProcessDelayedDestroys(t.time);
     world.ProcessDestroys();
     SceneSwitch::ApplyPending();
+    mark(FramePart::EndOfFrame);
     RunSystems(Phase::AfterFrame);
+    mark(FramePart::AfterFrame);
 }
 
 void Engine::Quit() {

@@ -9,7 +9,11 @@ GameObject::GameObject(std::string name, SceneData* scene) : Object(std::move(na
 
 GameObject::~GameObject() {
     // Components go in reverse order; the transform, added first, goes last.
-    while (!_components.empty()) _components.pop_back();
+    while (!_components.empty()) {
+        ForgetLookups();
+        _components.pop_back();
+    }
+    ForgetLookups();
 }
 
 GameObject* GameObject::Create(std::string name) { return World::Get().NewGameObject(std::move(name), nullptr); }
@@ -25,7 +29,22 @@ void GameObject::AttachComponent(std::unique_ptr<Component> component, Component
     raw->_cloner = cloner;
     if (!_transform) _transform = static_cast<Transform*>(raw);
     _components.push_back(std::move(component));
+    ForgetLookups();
     World::Get().OnComponentAttached(*raw);
+}
+
+const GameObject::Lookup* GameObject::FileLookup(const void* key, Match match) const {
+    constexpr size_t kMaskBits = 64;
+    if (_components.size() > kMaskBits) return nullptr;
+    Lookup l{key, nullptr, 0};
+    for (size_t i = 0; i < _components.size(); ++i) {
+        void* t = match(_components[i].get());
+        if (!t) continue;
+        if (!l.first) l.first = t;
+        l.matches |= uint64_t{1} << i;
+    }
+    _lookups.push_back(l);
+    return &_lookups.back();
 }
 
 void GameObject::SetActive(bool active) {

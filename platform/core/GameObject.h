@@ -1,5 +1,7 @@
 #pragma once
 // A named node of the scene tree that owns its components; the Transform is always first.
+#include <bit>
+#include <cstdint>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -13,6 +15,14 @@ namespace engine {
 
 class Scene;
 struct SceneData;
+
+namespace detail {
+// One address per type: the key an object's lookup cache files a type's answer under.
+template <class T>
+struct LookupKey {
+    static inline const char id = 0;
+};
+}  // namespace detail
 
 class GameObject : public Object {
 public:
@@ -52,6 +62,7 @@ public:
 
     template <class T>
     T* GetComponent() const {
+        if (const Lookup* found = CachedLookup<T>()) return static_cast<T*>(found->first);
         for (auto& c : _components)
             if (auto* t = dynamic_cast<T*>(c.get())) return t;
         return nullptr;
@@ -64,9 +75,34 @@ public:
     template <class T>
     std::vector<T*> GetComponents() const {
         std::vector<T*> out;
-        for (auto& c : _components)
-            if (auto* t = dynamic_cast<T*>(c.get())) out.push_back(t);
+        ForEachComponent<T>([&](T* t) { out.push_back(t); });
         return out;
+    }
+    // Calls fn(T*) or fn(T*, Component&) for each component that is a T, in add order; fn must not
+    // add or remove components of this object.
+    template <class T, class Fn>
+    void ForEachComponent(Fn&& fn) const {
+        auto visit = [&fn](T* t, Component& c) {
+            if constexpr (std::is_invocable_v<Fn&, T*, Component&>) {
+                fn(t, c);
+            } else {
+                fn(t);
+            }
+        };
+        const Lookup* found = CachedLookup<T>();
+        if (!found) {
+            for (auto& c : _components)
+                if (auto* t = dynamic_cast<T*>(c.get())) visit(t, *c);
+            return;
+        }
+        for (uint64_t bits = found->matches; bits; bits &= bits - 1) {
+            Component* c = _components[static_cast<size_t>(std::countr_zero(bits))].get();
+            if constexpr (std::is_base_of_v<Component, T>) {
+                visit(static_cast<T*>(c), *c);
+            } else {
+                visit(dynamic_cast<T*>(c), *c);
+            }
+        }
     }
     template <class T>
     T* GetComponentInChildren(bool includeInactive = false) const {
@@ -118,6 +154,30 @@ private:
         : Object(other), _tag(other._tag), _layer(other._layer), _activeSelf(other._activeSelf),
           _activeInHierarchy(other._activeInHierarchy), _scene(scene) {}
     void AttachComponent(std::unique_ptr<Component> component, Component::Cloner cloner, std::type_index type);
+
+    // Which components are a given type (by base or interface too), found by one scan and kept
+    // until the components change: lookups run every frame, the components rarely change.
+    struct Lookup {
+        const void* key;
+        void* first;       // the first match, already cast to the type
+        uint64_t matches;  // bit i: component i is one
+    };
+    using Match = void* (*)(Component*);
+    template <class T>
+    static void* MatchAs(Component* c) {
+        return static_cast<void*>(dynamic_cast<T*>(c));
+    }
+    // Null when there are too many components to file in a mask: the caller scans.
+    template <class T>
+    const Lookup* CachedLookup() const {
+        using U = std::remove_cv_t<T>;
+        const void* key = &detail::LookupKey<U>::id;
+        for (const Lookup& l : _lookups)
+            if (l.key == key) return &l;
+        return FileLookup(key, &MatchAs<U>);
+    }
+    const Lookup* FileLookup(const void* key, Match match) const;
+    void ForgetLookups() const { _lookups.clear(); }
     template <class T>
     void CollectInChildren(std::vector<T*>& out, bool includeInactive) const {
         if (!includeInactive && !_activeInHierarchy) return;
@@ -127,6 +187,7 @@ private:
     }
 
     std::vector<std::unique_ptr<Component>> _components;
+    mutable std::vector<Lookup> _lookups;
     Transform* _transform = nullptr;
     std::string _tag = "Untagged";
     int _layer = 0;

@@ -98,6 +98,7 @@ GameObject* World::Clone(const GameObject& original, Transform* parent, bool wor
             if (!copy->_transform) copy->_transform = static_cast<Transform*>(cc.get());
             components.push_back(cc.get());
             copy->_components.push_back(std::move(cc));
+            copy->ForgetLookups();
         }
     }
     detail::CloneRemap::current = outer;

@@ -47,13 +47,17 @@ void Transform::Touch() {
 Vector3 Transform::position() const { return _parent ? _parent->TransformPoint(_localPosition) : _localPosition; }
 
 void Transform::SetPosition(const Vector3& position) {
+    const Vector3 before = _localPosition;
     _localPosition = _parent ? _parent->InverseTransformPoint(position) : position;
     Touch();
+    if (!_localPosition.Equals(before)) Notify(TransformChange::Moved);
 }
 
 void Transform::SetLocalPosition(const Vector3& position) {
+    const Vector3 before = _localPosition;
     _localPosition = position;
     Touch();
+    if (!_localPosition.Equals(before)) Notify(TransformChange::Moved);
 }
 
 Quaternion Transform::rotation() const { return _parent ? _parent->rotation() * _localRotation : _localRotation; }
@@ -197,6 +201,7 @@ void Transform::SetParent(Transform* parent, bool worldPositionStays) {
     const Quaternion worldRotation = rotation();
     const Vector3 worldScale = lossyScale();
     GameObject& go = gameObject();
+    Notify(TransformChange::Parent);
     if (_parent) {
         std::erase(_parent->_children, this);
     } else {
@@ -214,8 +219,10 @@ void Transform::SetParent(Transform* parent, bool worldPositionStays) {
         _localScale = parent ? InverseScale(worldScale, parent->lossyScale()) : worldScale;
         _eulerHintValid = false;
     }
+    ++_hierarchyVersion;
     Touch();
     World::Get().OnParentChanged(go);
+    Notify(TransformChange::Parent);
 }
 
 Transform& Transform::root() {
@@ -282,6 +289,7 @@ void Transform::SetSiblingIndex(int index) {
         MoveInList(gameObject()._scene->roots, &gameObject(), index);
     }
     Touch();
+    Notify(TransformChange::Order);
 }
 
 void Transform::SetAsLastSibling() { SetSiblingIndex(1 << 30); }

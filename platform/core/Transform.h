@@ -11,6 +11,9 @@ namespace engine {
 
 enum class Space { World, Self };
 
+// What changed about a transform, for the observer of observed transforms.
+enum class TransformChange { Moved, Parent, Order };
+
 class Transform : public Component {
 public:
     Transform() = default;
@@ -74,6 +77,14 @@ public:
     void SetAsFirstSibling();
     void DetachChildren();
 
+    // UI rects ask to hear of their object's moves, sibling moves and parent changes (before and
+    // after), so the layout step reruns only where something changed. One observer serves all.
+    using ChangeObserver = void (*)(Transform&, TransformChange);
+    static void SetChangeObserver(ChangeObserver observer) { _observer = observer; }
+    void SetObserved(bool observed) { _observed = observed; }
+    // Bumped by every parent change anywhere: what derives from the parent chain checks it.
+    static uint64_t hierarchyVersion() { return _hierarchyVersion; }
+
     // Raised after any change of the local pose; physics and UI layout listen.
     bool hasChanged = false;
     uint64_t version() const { return _version; }
@@ -84,6 +95,9 @@ private:
     friend class World;
     friend class GameObject;
     void Touch();
+    void Notify(TransformChange change) {
+        if (_observed && _observer) _observer(*this, change);
+    }
     Vector3 _localPosition = Vector3::zero();
     Quaternion _localRotation = Quaternion::identity();
     Vector3 _localScale = Vector3::one();
@@ -95,7 +109,10 @@ private:
     Transform* _parent = nullptr;
     std::vector<Transform*> _children;
     uint64_t _version = 0;
+    bool _observed = false;
     static inline uint64_t _latestVersion = 0;
+    static inline uint64_t _hierarchyVersion = 1;
+    static inline ChangeObserver _observer = nullptr;
 };
 
 }  // namespace engine

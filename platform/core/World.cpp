@@ -209,6 +209,7 @@ void World::MarkForDestroy(Object* object) {
         return;
     }
     if (auto* go = dynamic_cast<GameObject*>(object)) {
+        go->_transform->Notify(TransformChange::Parent);
         std::vector<GameObject*> subtree;
         CollectSubtree(*go, subtree);
         for (GameObject* g : subtree) {
@@ -286,7 +287,10 @@ void World::FinalDestroy(Component& c) {
     GameObject& go = c.gameObject();
     auto it = std::find_if(go._components.begin(), go._components.end(),
                            [&](const auto& p) { return p.get() == &c; });
-    if (it != go._components.end()) go._components.erase(it);
+    if (it != go._components.end()) {
+        go._components.erase(it);
+        go.ForgetLookups();
+    }
 }
 
 void World::Forget(Behaviour& b) {

@@ -130,6 +130,7 @@ void Canvas::OnEnable() {
     list.push_back(this);
     InvalidateFit();
     SyncRoot();
+    MarkLayoutDirty();
 }
 
 void Canvas::OnDisable() {

@@ -11,9 +11,9 @@ public:
     enum class FitMode { Unconstrained, MinSize, PreferredSize };
 
     FitMode horizontalFit() const { return _fit[0]; }
-    void SetHorizontalFit(FitMode mode) { _fit[0] = mode; }
+    void SetHorizontalFit(FitMode mode) { _fit[0] = mode; MarkLayoutDirty(); }
     FitMode verticalFit() const { return _fit[1]; }
-    void SetVerticalFit(FitMode mode) { _fit[1] = mode; }
+    void SetVerticalFit(FitMode mode) { _fit[1] = mode; MarkLayoutDirty(); }
 
     void SetLayoutHorizontal() override { Fit(0); }
     void SetLayoutVertical() override { Fit(1); }

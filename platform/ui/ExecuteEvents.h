@@ -17,12 +17,11 @@ public:
     static std::vector<Handler*> HandlersOn(GameObject* go) {
         std::vector<Handler*> out;
         if (!go || !go->activeInHierarchy() || go->IsMarkedForDestroy()) return out;
-        for (const auto& component : go->components()) {
-            auto* handler = dynamic_cast<Handler*>(component.get());
-            if (!handler || component->IsMarkedForDestroy()) continue;
-            if (auto* b = dynamic_cast<Behaviour*>(component.get()); b && !b->enabled()) continue;
+        go->ForEachComponent<Handler>([&](Handler* handler, Component& component) {
+            if (component.IsMarkedForDestroy()) return;
+            if (component.isBehaviour() && !static_cast<Behaviour&>(component).enabled()) return;
             out.push_back(handler);
-        }
+        });
         return out;
     }
 

@@ -25,17 +25,19 @@ float Graphic::visibleAlpha() const { return _color.a * _canvasAlpha * CanvasGro
 bool Graphic::Raycast(Vector2 screenPoint, const Camera* eventCamera) const {
     bool ignoreParentGroups = false;
     for (const Transform* t = &transform(); t; t = t->parent()) {
+        const GameObject& go = t->gameObject();
         bool stop = false;
-        for (const auto& component : t->gameObject().components()) {
-            if (const auto* c = dynamic_cast<const Canvas*>(component.get()); c && c->overrideSorting()) stop = true;
-            const auto* filter = dynamic_cast<const ICanvasRaycastFilter*>(component.get());
-            if (!filter) continue;
-            if (const auto* group = dynamic_cast<const CanvasGroup*>(component.get())) {
-                if (!group->enabled() || ignoreParentGroups) continue;
+        go.ForEachComponent<const Canvas>([&](const Canvas* c) { stop = stop || c->overrideSorting(); });
+        bool valid = true;
+        go.ForEachComponent<const ICanvasRaycastFilter>([&](const ICanvasRaycastFilter* filter, Component& c) {
+            if (!valid) return;
+            if (const auto* group = dynamic_cast<const CanvasGroup*>(&c)) {
+                if (!group->enabled() || ignoreParentGroups) return;
                 if (group->ignoreParentGroups()) ignoreParentGroups = true;
             }
-            if (!filter->IsRaycastLocationValid(screenPoint, eventCamera)) return false;
-        }
+            if (!filter->IsRaycastLocationValid(screenPoint, eventCamera)) valid = false;
+        });
+        if (!valid) return false;
         // Masks and groups above a canvas that sorts on its own do not reach into it.
         if (stop) break;
     }

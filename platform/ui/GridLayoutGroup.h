@@ -12,17 +12,17 @@ public:
     enum class Constraint { Flexible, FixedColumnCount, FixedRowCount };
 
     Vector2 cellSize() const { return _cellSize; }
-    void SetCellSize(Vector2 size) { _cellSize = size; }
+    void SetCellSize(Vector2 size) { _cellSize = size; MarkLayoutDirty(); }
     Vector2 spacing() const { return _spacing; }
-    void SetSpacing(Vector2 spacing) { _spacing = spacing; }
+    void SetSpacing(Vector2 spacing) { _spacing = spacing; MarkLayoutDirty(); }
     Corner startCorner() const { return _startCorner; }
-    void SetStartCorner(Corner corner) { _startCorner = corner; }
+    void SetStartCorner(Corner corner) { _startCorner = corner; MarkLayoutDirty(); }
     Axis startAxis() const { return _startAxis; }
-    void SetStartAxis(Axis axis) { _startAxis = axis; }
+    void SetStartAxis(Axis axis) { _startAxis = axis; MarkLayoutDirty(); }
     Constraint constraint() const { return _constraint; }
-    void SetConstraint(Constraint constraint) { _constraint = constraint; }
+    void SetConstraint(Constraint constraint) { _constraint = constraint; MarkLayoutDirty(); }
     int constraintCount() const { return _constraintCount; }
-    void SetConstraintCount(int count) { _constraintCount = count < 1 ? 1 : count; }
+    void SetConstraintCount(int count) { _constraintCount = count < 1 ? 1 : count; MarkLayoutDirty(); }
 
     void CalculateLayoutInputHorizontal() override;
     void CalculateLayoutInputVertical() override;

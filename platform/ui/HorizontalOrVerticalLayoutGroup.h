@@ -10,17 +10,17 @@ class RectTransform;
 class HorizontalOrVerticalLayoutGroup : public LayoutGroup {
 public:
     float spacing() const { return _spacing; }
-    void SetSpacing(float spacing) { _spacing = spacing; }
+    void SetSpacing(float spacing) { _spacing = spacing; MarkLayoutDirty(); }
     bool childForceExpandWidth() const { return _forceExpand[0]; }
-    void SetChildForceExpandWidth(bool value) { _forceExpand[0] = value; }
+    void SetChildForceExpandWidth(bool value) { _forceExpand[0] = value; MarkLayoutDirty(); }
     bool childForceExpandHeight() const { return _forceExpand[1]; }
-    void SetChildForceExpandHeight(bool value) { _forceExpand[1] = value; }
+    void SetChildForceExpandHeight(bool value) { _forceExpand[1] = value; MarkLayoutDirty(); }
     bool childControlWidth() const { return _control[0]; }
-    void SetChildControlWidth(bool value) { _control[0] = value; }
+    void SetChildControlWidth(bool value) { _control[0] = value; MarkLayoutDirty(); }
     bool childControlHeight() const { return _control[1]; }
-    void SetChildControlHeight(bool value) { _control[1] = value; }
+    void SetChildControlHeight(bool value) { _control[1] = value; MarkLayoutDirty(); }
     bool reverseArrangement() const { return _reverse; }
-    void SetReverseArrangement(bool value) { _reverse = value; }
+    void SetReverseArrangement(bool value) { _reverse = value; MarkLayoutDirty(); }
 
 protected:
     void CalcAlongAxis(int axis, bool isVertical);

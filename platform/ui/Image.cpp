@@ -17,11 +17,13 @@ void Image::SetSpriteSizeResolver(SpriteSizeResolver resolver) { Resolver() = st
 void Image::SetSprite(std::string name) {
     _sprite = std::move(name);
     _spriteSize.reset();
+    MarkLayoutDirty();
 }
 
 void Image::SetSprite(std::string name, Vector2 pixelSize) {
     _sprite = std::move(name);
     _spriteSize = pixelSize;
+    MarkLayoutDirty();
 }
 
 std::optional<Vector2> Image::spriteSize() const {

@@ -30,7 +30,7 @@ public:
     std::optional<Vector2> spriteSize() const;
 
     Type type() const { return _type; }
-    void SetType(Type type) { _type = type; }
+    void SetType(Type type) { _type = type; MarkLayoutDirty(); }
     float fillAmount() const { return _fillAmount; }
     void SetFillAmount(float amount);
     FillMethod fillMethod() const { return _fillMethod; }
@@ -43,9 +43,9 @@ public:
     bool fillCenter() const { return _fillCenter; }
     void SetFillCenter(bool value) { _fillCenter = value; }
     bool preserveAspect() const { return _preserveAspect; }
-    void SetPreserveAspect(bool value) { _preserveAspect = value; }
+    void SetPreserveAspect(bool value) { _preserveAspect = value; MarkLayoutDirty(); }
     float pixelsPerUnitMultiplier() const { return _pixelsPerUnitMultiplier; }
-    void SetPixelsPerUnitMultiplier(float value) { _pixelsPerUnitMultiplier = value; }
+    void SetPixelsPerUnitMultiplier(float value) { _pixelsPerUnitMultiplier = value; MarkLayoutDirty(); }
 
     // Collapses the anchors and sizes the rect to the sprite's pixels.
     void SetNativeSize() override;

@@ -40,21 +40,21 @@ public:
 class LayoutElement : public UIBase, public ILayoutElement, public ILayoutIgnorer {
 public:
     bool ignoreLayout() const override { return _ignoreLayout; }
-    void SetIgnoreLayout(bool value) { _ignoreLayout = value; }
+    void SetIgnoreLayout(bool value) { _ignoreLayout = value; MarkLayoutDirty(); }
     float minWidth() const override { return _minWidth; }
-    void SetMinWidth(float value) { _minWidth = value; }
+    void SetMinWidth(float value) { _minWidth = value; MarkLayoutDirty(); }
     float minHeight() const override { return _minHeight; }
-    void SetMinHeight(float value) { _minHeight = value; }
+    void SetMinHeight(float value) { _minHeight = value; MarkLayoutDirty(); }
     float preferredWidth() const override { return _preferredWidth; }
-    void SetPreferredWidth(float value) { _preferredWidth = value; }
+    void SetPreferredWidth(float value) { _preferredWidth = value; MarkLayoutDirty(); }
     float preferredHeight() const override { return _preferredHeight; }
-    void SetPreferredHeight(float value) { _preferredHeight = value; }
+    void SetPreferredHeight(float value) { _preferredHeight = value; MarkLayoutDirty(); }
     float flexibleWidth() const override { return _flexibleWidth; }
-    void SetFlexibleWidth(float value) { _flexibleWidth = value; }
+    void SetFlexibleWidth(float value) { _flexibleWidth = value; MarkLayoutDirty(); }
     float flexibleHeight() const override { return _flexibleHeight; }
-    void SetFlexibleHeight(float value) { _flexibleHeight = value; }
+    void SetFlexibleHeight(float value) { _flexibleHeight = value; MarkLayoutDirty(); }
     int layoutPriority() const override { return _layoutPriority; }
-    void SetLayoutPriority(int value) { _layoutPriority = value; }
+    void SetLayoutPriority(int value) { _layoutPriority = value; MarkLayoutDirty(); }
 
 private:
     bool _ignoreLayout = false;

@@ -8,13 +8,12 @@ namespace engine {
 namespace {
 
 bool IgnoresLayout(const GameObject& go) {
-    for (const auto& component : go.components()) {
-        const auto* ignorer = dynamic_cast<const ILayoutIgnorer*>(component.get());
-        if (!ignorer) continue;
-        if (const auto* b = dynamic_cast<const Behaviour*>(component.get()); b && !b->enabled()) continue;
-        if (ignorer->ignoreLayout()) return true;
-    }
-    return false;
+    bool ignores = false;
+    go.ForEachComponent<const ILayoutIgnorer>([&](const ILayoutIgnorer* ignorer, Component& c) {
+        if (c.isBehaviour() && !static_cast<const Behaviour&>(c).enabled()) return;
+        if (ignorer->ignoreLayout()) ignores = true;
+    });
+    return ignores;
 }
 
 float Padding(const RectOffset& p, int axis) { return static_cast<float>(axis == 0 ? p.horizontal() : p.vertical()); }

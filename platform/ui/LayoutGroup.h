@@ -24,9 +24,9 @@ struct RectOffset {
 class LayoutGroup : public UIBase, public ILayoutElement, public ILayoutController {
 public:
     const RectOffset& padding() const { return _padding; }
-    void SetPadding(RectOffset padding) { _padding = padding; }
+    void SetPadding(RectOffset padding) { _padding = padding; MarkLayoutDirty(); }
     TextAnchor childAlignment() const { return _childAlignment; }
-    void SetChildAlignment(TextAnchor alignment) { _childAlignment = alignment; }
+    void SetChildAlignment(TextAnchor alignment) { _childAlignment = alignment; MarkLayoutDirty(); }
 
     void CalculateLayoutInputHorizontal() override;
     float minWidth() const override { return _totalMin[0]; }

@@ -1,6 +1,10 @@
 #include "platform/ui/LayoutRebuilder.h"
 
+#include <algorithm>
+
+#include "platform/core/Engine.h"
 #include "platform/core/GameObject.h"
+#include "platform/core/StaticState.h"
 #include "platform/ui/Canvas.h"
 #include "platform/ui/LayoutElement.h"
 #include "platform/ui/RectTransform.h"
@@ -12,14 +16,66 @@ namespace {
 template <class T>
 std::vector<T*> Enabled(GameObject& go) {
     std::vector<T*> out;
-    for (const auto& component : go.components()) {
-        auto* t = dynamic_cast<T*>(component.get());
-        if (!t) continue;
-        if (auto* b = dynamic_cast<Behaviour*>(component.get()); b && !b->enabled()) continue;
+    go.ForEachComponent<T>([&](T* t, Component& c) {
+        if (c.isBehaviour() && !static_cast<Behaviour&>(c).enabled()) return;
         out.push_back(t);
-    }
+    });
     return out;
 }
+
+struct MarkState {
+    std::vector<Ref<RectTransform>> queue;
+    uint64_t rectStamp = 1;
+};
+
+MarkState& Marks() {
+    static MarkState state;
+    return state;
+}
+
+// A layout group on the object sets its children's rects, so they are laid out from it.
+bool ControlsChildren(const GameObject& go) {
+    bool controls = false;
+    go.ForEachComponent<ILayoutController>([&](ILayoutController* c, Component& component) {
+        if (controls || (component.isBehaviour() && !static_cast<Behaviour&>(component).enabled())) return;
+        if (!dynamic_cast<ILayoutSelfController*>(c)) controls = true;
+    });
+    return controls;
+}
+
+RectTransform* LayoutRootFor(RectTransform& rt) {
+    RectTransform* root = &rt;
+    while (RectTransform* parent = root->parentRect()) {
+        if (!ControlsChildren(parent->gameObject())) break;
+        root = parent;
+    }
+    return root;
+}
+
+// Only trees under an enabled root canvas are laid out, as the full rebuild does.
+bool UnderLaidOutCanvas(const RectTransform& rt, const std::vector<Canvas*>& canvases) {
+    const Canvas* top = nullptr;
+    for (const Transform* t = &rt.transform(); t; t = t->parent())
+        if (const Canvas* c = t->gameObject().GetComponent<Canvas>()) top = c;
+    return top && std::find(canvases.begin(), canvases.end(), top) != canvases.end();
+}
+
+void OnTransformChange(Transform& t, TransformChange change) {
+    const GameObject& go = t.gameObject();
+    if (change == TransformChange::Parent) detail::MarkLayoutDirty(go);
+    detail::MarkParentLayoutDirty(go);
+}
+
+void OnComponentChange(Component& c) {
+    GameObject& go = c.gameObject();
+    if (auto* rt = dynamic_cast<RectTransform*>(&c)) {
+        rt->transform().SetObserved(true);
+        detail::InvalidateRects();
+        detail::MarkParentLayoutDirty(go);
+    }
+    detail::MarkLayoutDirty(go);
+}
+
 
 void Gather(GameObject& go, int axis) {
     if (!go.activeInHierarchy()) return;
@@ -60,6 +116,38 @@ void LayoutRebuilder::ForceRebuildLayoutImmediate(RectTransform& root) {
     root.SyncTree();
 }
 
+void LayoutRebuilder::RebuildMarked() {
+    const std::vector<Canvas*> canvases = Canvas::allCanvases();
+    for (Canvas* canvas : canvases)
+        if (canvas->isRootCanvas()) canvas->SyncRoot();
+    auto& queue = Marks().queue;
+    if (queue.empty()) return;
+    // What the rebuild itself changes is marked for the next step, as a full rebuild every frame
+    // would settle it then.
+    std::vector<Ref<RectTransform>> marked;
+    marked.swap(queue);
+    std::vector<RectTransform*> roots;
+    for (const Ref<RectTransform>& handle : marked) {
+        RectTransform* rt = handle.Get();
+        if (!rt) continue;
+        rt->_layoutQueued = false;
+        RectTransform* root = LayoutRootFor(*rt);
+        if (root->_layoutRoot) continue;
+        root->_layoutRoot = true;
+        roots.push_back(root);
+    }
+    std::vector<Ref<RectTransform>> outermost;
+    for (RectTransform* root : roots) {
+        bool nested = false;
+        for (const Transform* t = root->transform().parent(); t && !nested; t = t->parent())
+            if (const RectTransform* above = t->gameObject().GetComponent<RectTransform>()) nested = above->_layoutRoot;
+        if (!nested && UnderLaidOutCanvas(*root, canvases)) outermost.emplace_back(root);
+    }
+    for (RectTransform* root : roots) root->_layoutRoot = false;
+    for (const Ref<RectTransform>& handle : outermost)
+        if (RectTransform* root = handle.Get()) ForceRebuildLayoutImmediate(*root);
+}
+
 void LayoutRebuilder::RebuildAll() {
     for (Canvas* canvas : Canvas::allCanvases()) {
         if (!canvas->isRootCanvas()) continue;
@@ -67,5 +155,43 @@ void LayoutRebuilder::RebuildAll() {
         ForceRebuildLayoutImmediate(canvas->rectTransform());
     }
 }
+
+namespace detail {
+
+void MarkLayoutDirty(const GameObject& go) {
+    RectTransform* rt = go.GetComponent<RectTransform>();
+    if (!rt || rt->_layoutQueued) return;
+    rt->_layoutQueued = true;
+    Marks().queue.emplace_back(rt);
+}
+
+void MarkParentLayoutDirty(const GameObject& go) {
+    const Transform* parent = go.transform().parent();
+    if (parent && ControlsChildren(parent->gameObject())) MarkLayoutDirty(parent->gameObject());
+}
+
+// On first use, not before main: the engine's events may not be constructed yet then.
+void EnsureLayoutMarks() {
+    static const bool hooked = [] {
+        Transform::SetChangeObserver(&OnTransformChange);
+        Engine::activeChanged.Add([](GameObject& go) {
+            MarkLayoutDirty(go);
+            MarkParentLayoutDirty(go);
+        });
+        Engine::componentAdded.Add(&OnComponentChange);
+        Engine::componentDestroyed.Add(&OnComponentChange);
+        StaticState::Register([] {
+            Marks().queue.clear();
+            ++Marks().rectStamp;
+        });
+        return true;
+    }();
+    (void)hooked;
+}
+
+uint64_t RectStamp() { return Marks().rectStamp; }
+void InvalidateRects() { ++Marks().rectStamp; }
+
+}  // namespace detail
 
 }  // namespace engine

@@ -14,21 +14,19 @@ template <class Getter>
 float Property(const RectTransform& rect, Getter get, float fallback) {
     float value = fallback;
     int best = INT_MIN;
-    for (const auto& component : rect.gameObject().components()) {
-        const auto* element = dynamic_cast<const ILayoutElement*>(component.get());
-        if (!element) continue;
-        if (const auto* b = dynamic_cast<const Behaviour*>(component.get()); b && !b->isActiveAndEnabled()) continue;
+    rect.gameObject().ForEachComponent<const ILayoutElement>([&](const ILayoutElement* element, Component& c) {
+        if (c.isBehaviour() && !static_cast<const Behaviour&>(c).isActiveAndEnabled()) return;
         const int priority = element->layoutPriority();
-        if (priority < best) continue;
+        if (priority < best) return;
         const float v = get(*element);
-        if (v < 0.0f) continue;
+        if (v < 0.0f) return;
         if (priority > best) {
             value = v;
             best = priority;
         } else if (v > value) {
             value = v;
         }
-    }
+    });
     return value;
 }
 

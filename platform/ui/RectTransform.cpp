@@ -4,11 +4,18 @@
 
 #include "platform/core/GameObject.h"
 #include "platform/ui/Canvas.h"
+#include "platform/ui/LayoutRebuilder.h"
 #include "platform/ui/UIBase.h"
 
 namespace engine {
 
-RectTransform::RectTransform() { detail::EnsureUISystems(); }
+RectTransform::RectTransform() {
+    detail::EnsureUISystems();
+    detail::EnsureLayoutMarks();
+    detail::InvalidateRects();
+}
+
+RectTransform::~RectTransform() { detail::InvalidateRects(); }
 
 RectTransform::RectTransform(const RectTransform& other)
     : Component(other),
@@ -17,7 +24,9 @@ RectTransform::RectTransform(const RectTransform& other)
       _pivot(other._pivot),
       _anchoredPosition(other.anchoredPosition()),
       _sizeDelta(other._sizeDelta),
-      _copied(true) {}
+      _copied(true) {
+    detail::InvalidateRects();
+}
 
 RectTransform* RectTransform::parentRect() const {
     Transform* parent = transform().parent();
@@ -25,14 +34,25 @@ RectTransform* RectTransform::parentRect() const {
 }
 
 Rect RectTransform::rect() const {
+    // A root is not kept: its read also keeps a screen canvas fitted to the screen.
+    if (_rectStamp == detail::RectStamp() && _rectHierarchy == Transform::hierarchyVersion()) return _rect;
     Vector2 parentSize;
-    if (const RectTransform* parent = parentRect()) {
+    const RectTransform* parent = parentRect();
+    if (parent) {
         parentSize = parent->rect().size();
     } else if (const Canvas* canvas = gameObject().GetComponent<Canvas>(); canvas && canvas->drivesItsRect()) {
         canvas->SyncRoot();
     }
     const Vector2 size = (_anchorMax - _anchorMin) * parentSize + _sizeDelta;
-    return Rect(-_pivot * size, size);
+    _rect = Rect(-_pivot * size, size);
+    _rectStamp = parent ? detail::RectStamp() : 0;
+    _rectHierarchy = Transform::hierarchyVersion();
+    return _rect;
+}
+
+void RectTransform::SizeChanged() {
+    detail::InvalidateRects();
+    detail::MarkLayoutDirty(gameObject());
 }
 
 Vector2 RectTransform::ReferencePoint() const {
@@ -63,6 +83,7 @@ void RectTransform::PullExternalMove() const {
 void RectTransform::SyncSelf() const {
     PullExternalMove();
     Transform& t = transform();
+    if (!_synced) t.SetObserved(true);
     const Vector2 xy = ReferencePoint() + _anchoredPosition;
     const Vector3 want(xy.x, xy.y, t.localPosition().z);
     if (!t.localPosition().Equals(want)) t.SetLocalPosition(want);
@@ -92,8 +113,10 @@ Vector2 RectTransform::anchoredPosition() const {
 
 void RectTransform::SetAnchoredPosition(Vector2 value) {
     PullExternalMove();
+    const bool moved = !_anchoredPosition.Equals(value);
     _anchoredPosition = value;
     SyncSelf();
+    if (moved) detail::MarkParentLayoutDirty(gameObject());
 }
 
 Vector3 RectTransform::anchoredPosition3D() const {
@@ -112,32 +135,42 @@ void RectTransform::SetAnchoredPosition3D(Vector3 value) {
 
 void RectTransform::SetAnchorMin(Vector2 value) {
     PullExternalMove();
+    const bool changed = !_anchorMin.Equals(value);
     _anchorMin = value;
+    if (changed) SizeChanged();
     SyncTree();
 }
 
 void RectTransform::SetAnchorMax(Vector2 value) {
     PullExternalMove();
+    const bool changed = !_anchorMax.Equals(value);
     _anchorMax = value;
+    if (changed) SizeChanged();
     SyncTree();
 }
 
 void RectTransform::SetAnchors(Vector2 min, Vector2 max) {
     PullExternalMove();
+    const bool changed = !_anchorMin.Equals(min) || !_anchorMax.Equals(max);
     _anchorMin = min;
     _anchorMax = max;
+    if (changed) SizeChanged();
     SyncTree();
 }
 
 void RectTransform::SetPivot(Vector2 value) {
     PullExternalMove();
+    const bool changed = !_pivot.Equals(value);
     _pivot = value;
+    if (changed) SizeChanged();
     SyncTree();
 }
 
 void RectTransform::SetSizeDelta(Vector2 value) {
     PullExternalMove();
+    const bool changed = !_sizeDelta.Equals(value);
     _sizeDelta = value;
+    if (changed) SizeChanged();
     SyncTree();
 }
 
@@ -146,6 +179,7 @@ Vector2 RectTransform::offsetMax() const { return anchoredPosition() + _sizeDelt
 
 void RectTransform::SetOffsetMin(Vector2 value) {
     const Vector2 offset = value - offsetMin();
+    if (!offset.Equals(Vector2::zero())) SizeChanged();
     _sizeDelta -= offset;
     SetAnchoredPosition(anchoredPosition() + offset * (Vector2::one() - _pivot));
     SyncTree();
@@ -153,6 +187,7 @@ void RectTransform::SetOffsetMin(Vector2 value) {
 
 void RectTransform::SetOffsetMax(Vector2 value) {
     const Vector2 offset = value - offsetMax();
+    if (!offset.Equals(Vector2::zero())) SizeChanged();
     _sizeDelta += offset;
     SetAnchoredPosition(anchoredPosition() + offset * _pivot);
     SyncTree();
@@ -172,10 +207,15 @@ void RectTransform::SetInsetAndSizeFromParentEdge(Edge edge, float inset, float 
     const bool end = edge == Edge::Top || edge == Edge::Right;
     const float anchor = end ? 1.0f : 0.0f;
     PullExternalMove();
+    const float position = end ? -inset - size * (1.0f - _pivot[axis]) : inset + size * _pivot[axis];
+    const bool resized = _anchorMin[axis] != anchor || _anchorMax[axis] != anchor || _sizeDelta[axis] != size;
+    const bool moved = _anchoredPosition[axis] != position;
     _anchorMin[axis] = anchor;
     _anchorMax[axis] = anchor;
     _sizeDelta[axis] = size;
-    _anchoredPosition[axis] = end ? -inset - size * (1.0f - _pivot[axis]) : inset + size * _pivot[axis];
+    _anchoredPosition[axis] = position;
+    if (resized) SizeChanged();
+    if (moved) detail::MarkParentLayoutDirty(gameObject());
     SyncTree();
 }
 

@@ -3,7 +3,8 @@
 // and size. It sits beside the object's Transform and keeps the Transform's local position in step:
 // every change writes it, and a position written through the Transform by other code is read back
 // into the anchored position (so is a position the object had before it got its RectTransform).
-// Rect and world corners are computed on read up the parent chain.
+// Rect is computed on read up the parent chain and kept until a rect value or a parent changes
+// anywhere (a stamp every rect checks); world corners bring the chain's Transforms in step first.
 #include <array>
 #include <cstdint>
 
@@ -14,6 +15,11 @@
 
 namespace engine {
 
+class GameObject;
+namespace detail {
+void MarkLayoutDirty(const GameObject& go);
+}
+
 class RectTransform : public Component {
 public:
     enum class Axis { Horizontal = 0, Vertical = 1 };
@@ -22,6 +28,7 @@ public:
     RectTransform();
     // A copy keeps the layout values and writes its own Transform on first use.
     RectTransform(const RectTransform& other);
+    ~RectTransform() override;
 
     Vector2 anchorMin() const { return _anchorMin; }
     void SetAnchorMin(Vector2 value);
@@ -64,7 +71,11 @@ public:
     void SyncChain() const;
 
 private:
+    friend class LayoutRebuilder;
+    friend void detail::MarkLayoutDirty(const GameObject& go);
     Vector2 ReferencePoint() const;
+    // A rect value changed: every cached rect is stale and the layout reruns here.
+    void SizeChanged();
     void PullExternalMove() const;
     void SyncSelf() const;
 
@@ -78,6 +89,13 @@ private:
     mutable bool _synced = false;
     mutable uint64_t _syncedVersion = 0;
     mutable Vector3 _syncedLocal;
+    // The rect as last computed, and the stamps it was computed under.
+    mutable Rect _rect;
+    mutable uint64_t _rectStamp = 0;
+    mutable uint64_t _rectHierarchy = 0;
+    // Queued for the layout step, or a root it rebuilds this frame.
+    bool _layoutQueued = false;
+    bool _layoutRoot = false;
 };
 
 }  // namespace engine

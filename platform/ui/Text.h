@@ -49,15 +49,15 @@ public:
     bool supportRichText() const { return _richText; }
     void SetSupportRichText(bool value);
     HorizontalWrapMode horizontalOverflow() const { return _horizontalOverflow; }
-    void SetHorizontalOverflow(HorizontalWrapMode mode) { _horizontalOverflow = mode; }
+    void SetHorizontalOverflow(HorizontalWrapMode mode) { _horizontalOverflow = mode; MarkLayoutDirty(); }
     VerticalWrapMode verticalOverflow() const { return _verticalOverflow; }
-    void SetVerticalOverflow(VerticalWrapMode mode) { _verticalOverflow = mode; }
+    void SetVerticalOverflow(VerticalWrapMode mode) { _verticalOverflow = mode; MarkLayoutDirty(); }
     bool resizeTextForBestFit() const { return _bestFit; }
-    void SetResizeTextForBestFit(bool value) { _bestFit = value; }
+    void SetResizeTextForBestFit(bool value) { _bestFit = value; MarkLayoutDirty(); }
     int resizeTextMinSize() const { return _bestFitMin; }
-    void SetResizeTextMinSize(int size) { _bestFitMin = size; }
+    void SetResizeTextMinSize(int size) { _bestFitMin = size; MarkLayoutDirty(); }
     int resizeTextMaxSize() const { return _bestFitMax; }
-    void SetResizeTextMaxSize(int size) { _bestFitMax = size; }
+    void SetResizeTextMaxSize(int size) { _bestFitMax = size; MarkLayoutDirty(); }
 
     // The widest line, unwrapped.
     float preferredWidth() const override;
@@ -79,7 +79,10 @@ public:
 
 private:
     struct Metrics;
-    void Invalidate() { _widthValid = _heightValid = false; }
+    void Invalidate() {
+        _widthValid = _heightValid = false;
+        MarkLayoutDirty();
+    }
 
     std::string _text;
     std::string _font = "Arial.ttf";

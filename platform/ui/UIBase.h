@@ -14,6 +14,11 @@ public:
     bool IsActive() const { return isActiveAndEnabled(); }
     // Adds one if the builder did not.
     RectTransform& rectTransform() const;
+
+protected:
+    // A value the layout step reads changed: it reruns here in the next step.
+    void MarkLayoutDirty() const;
+    void OnEnabledFlagChanged() override { MarkLayoutDirty(); }
 };
 
 namespace detail {

@@ -24,7 +24,7 @@ bool Register() {
         for (Canvas* canvas : Canvas::allCanvases()) canvas->SyncRoot();  // a resolution change lands here
         UIDispatch::Get().Step();
     }, kDispatchOrder);
-    Engine::AddSystem(Phase::Layout, [] { LayoutRebuilder::RebuildAll(); }, kLayoutOrder);
+    Engine::AddSystem(Phase::Layout, [] { LayoutRebuilder::RebuildMarked(); }, kLayoutOrder);
     Engine::AddSystem(Phase::Render, [] { BeginGuiFrame(); }, kGuiResetOrder);
     return true;
 }

@@ -4,6 +4,8 @@
 // afresh (untimed) when the ball reaches the finish.
 #include <benchmark/benchmark.h>
 
+#include "FrameParts.h"
+
 #include "games/balldown/BallDownGame.h"
 #include "games/balldown/BallMover.h"
 #include "games/balldown/FireBallProc.h"
@@ -70,14 +72,16 @@ void BM_FrameOfPlayOnFireOnTheLongestTower(benchmark::State& state) {
     BallDownGame& game = *BallDownGame::Instance();
     state.counters["rings"] = static_cast<double>(game.numBricks());
     HoldOnFire();
+    bench::FrameParts parts(state);
     for (auto _ : state) {
         engine::Engine::Frame(kFrame);
         if (game.finished() || game.m_ballMover->isKilled()) {
-            state.PauseTiming();
+            parts.Pause();
             StartRun();
-            state.ResumeTiming();
+            parts.Resume();
         }
     }
+    parts.Report();
     engine::Engine::Reset();
 }
 BENCHMARK(BM_FrameOfPlayOnFireOnTheLongestTower)->Unit(benchmark::kMicrosecond);

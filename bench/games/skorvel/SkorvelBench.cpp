@@ -4,6 +4,8 @@
 // ends, so the figures always cover the start of a run with the whole level alive.
 #include <benchmark/benchmark.h>
 
+#include "FrameParts.h"
+
 #include "games/skorvel/GameManager.h"
 #include "games/skorvel/LevelGenerator.h"
 #include "games/skorvel/Register.h"
@@ -63,15 +65,17 @@ void BM_GameFrameDuringPlay(benchmark::State& state) {
     state.counters["obstacles"] = static_cast<double>(level.allObstacles.size());
     StartRun();
     int frames = 0;
+    bench::FrameParts parts(state);
     for (auto _ : state) {
         engine::Engine::Frame(kFrame);
         if (++frames >= kRunFrames || !GameManager::isRunning) {
-            state.PauseTiming();
+            parts.Pause();
             RestartRun();
             frames = 0;
-            state.ResumeTiming();
+            parts.Resume();
         }
     }
+    parts.Report();
     engine::Engine::Reset();
 }
 BENCHMARK(BM_GameFrameDuringPlay)->Unit(benchmark::kMicrosecond);

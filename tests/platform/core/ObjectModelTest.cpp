@@ -398,3 +398,64 @@ TEST_F(ObjectModel, ComponentWithOnlyStartStillStarts) {
 }
 
 }  // namespace
+
+namespace {
+
+// A type tree for lookups: two bases, an interface beside them, and a type no component has.
+class Shape : public Behaviour {};
+class Round : public Shape {};
+class Square : public Shape {};
+class Tagged {
+public:
+    virtual ~Tagged() = default;
+    virtual int tagValue() const = 0;
+};
+class TaggedRound : public Round, public Tagged {
+public:
+    int tagValue() const override { return 7; }
+};
+class Unused : public Behaviour {};
+
+}  // namespace
+
+// Lookups answer by exact type, base and interface, first match in add order, and keep answering
+// right as components come and go (the answers are cached per object).
+TEST_F(ObjectModel, LookupsByBaseAndInterfaceFollowAddOrderAsComponentsComeAndGo) {
+    GameObject* go = GameObject::Create("Shapes");
+    Square* square = go->AddComponent<Square>();
+    TaggedRound* tagged = go->AddComponent<TaggedRound>();
+    Round* round = go->AddComponent<Round>();
+
+    EXPECT_EQ(go->GetComponent<Shape>(), square);
+    EXPECT_EQ(go->GetComponent<Round>(), tagged);
+    EXPECT_EQ(go->GetComponent<TaggedRound>(), tagged);
+    EXPECT_EQ(go->GetComponent<Unused>(), nullptr);
+    ASSERT_NE(go->GetComponent<Tagged>(), nullptr);
+    EXPECT_EQ(go->GetComponent<Tagged>()->tagValue(), 7);
+    EXPECT_EQ(static_cast<const void*>(go->GetComponent<const Tagged>()), static_cast<const void*>(go->GetComponent<Tagged>()));
+    EXPECT_THAT(go->GetComponents<Shape>(), ElementsAre(square, tagged, round));
+    EXPECT_THAT(go->GetComponents<Round>(), ElementsAre(tagged, round));
+    EXPECT_THAT(go->GetComponents<Behaviour>(), ElementsAre(square, tagged, round));
+    EXPECT_EQ(go->GetComponents<Component>().size(), 4u);  // the transform first
+    EXPECT_EQ(go->GetComponents<Component>().front(), &go->transform());
+
+    // An added component joins the answers at the end; a destroyed one leaves them.
+    auto* later = go->AddComponent<TaggedRound>();
+    EXPECT_EQ(go->GetComponents<Tagged>().size(), 2u);
+    EXPECT_EQ(go->GetComponents<Tagged>().back()->tagValue(), 7);
+    EXPECT_THAT(go->GetComponents<Round>(), ElementsAre(tagged, round, later));
+    Object::DestroyImmediate(square);
+    EXPECT_EQ(go->GetComponent<Shape>(), tagged);
+    Object::Destroy(tagged);
+    EXPECT_EQ(go->GetComponent<Round>(), tagged);  // until the end of the frame
+    Step();
+    EXPECT_EQ(go->GetComponent<Round>(), round);
+    EXPECT_THAT(go->GetComponents<Shape>(), ElementsAre(round, later));
+    EXPECT_EQ(go->GetComponent<Tagged>(), static_cast<Tagged*>(later));
+
+    // A clone answers for its own components.
+    GameObject* copy = Instantiate(*go);
+    EXPECT_THAT(copy->GetComponents<Shape>(), ::testing::SizeIs(2));
+    EXPECT_NE(copy->GetComponent<Round>(), round);
+    EXPECT_EQ(&copy->GetComponent<Round>()->gameObject(), copy);
+}
