@@ -389,8 +389,12 @@ void World::RunPendingStarts(uint8_t phaseMask) {
     // A component created by a Start waits for the next pass.
     _startBatch.swap(_unstarted);
     std::erase(_startBatch, nullptr);
-    std::stable_sort(_startBatch.begin(), _startBatch.end(), BehaviourOrder);
-    std::vector<Behaviour*> waiting;
+    // Components waiting on a disabled flag or an inactive object stay in order from pass to pass,
+    // so most passes find the list sorted and skip the sort.
+    if (!std::is_sorted(_startBatch.begin(), _startBatch.end(), BehaviourOrder))
+        std::stable_sort(_startBatch.begin(), _startBatch.end(), BehaviourOrder);
+    std::vector<Behaviour*>& waiting = _startWaiting;
+    waiting.clear();
     for (size_t i = 0; i < _startBatch.size(); ++i) {
         Behaviour* b = _startBatch[i];
         if (!b || b->_destroyMarked) continue;
@@ -404,6 +408,7 @@ void World::RunPendingStarts(uint8_t phaseMask) {
     }
     _startBatch.clear();
     _unstarted.insert(_unstarted.begin(), waiting.begin(), waiting.end());
+    waiting.clear();
 }
 
 template <class Fn>

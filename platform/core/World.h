@@ -105,6 +105,7 @@ private:
     std::vector<Behaviour*> _pendingBehaviours;  // awoken since the last merge
     std::vector<Behaviour*> _unstarted;
     std::vector<Behaviour*> _startBatch;
+    std::vector<Behaviour*> _startWaiting;
     std::unordered_set<Behaviour*> _dead;
     std::vector<std::pair<uint32_t, uint32_t>> _destroyQueue;  // registry keys: an entry may die first
     struct Delayed {

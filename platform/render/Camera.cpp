@@ -24,7 +24,10 @@ Vector3 Unproject(const Matrix4x4& inverseProjection, float x, float y, float z)
 
 }  // namespace
 
-Camera::Camera() { detail::EnsureRenderStep(); }
+Camera::Camera() {
+    detail::EnsureRenderStep();
+    detail::EnsureRenderRegistry();
+}
 
 Camera::Size Camera::TargetSize() const {
     if (_targetTexture) return {static_cast<float>(_targetTexture->width()), static_cast<float>(_targetTexture->height())};
@@ -127,12 +130,7 @@ Ray Camera::ScreenPointToRay(Vector3 position) const { return ViewportPointToRay
 
 void Camera::Render() { detail::RenderStep::RenderCamera(*this); }
 
-Camera* Camera::main() {
-    for (GameObject* go : GameObject::FindGameObjectsWithTag(kMainCameraTag))
-        for (Camera* camera : go->GetComponents<Camera>())
-            if (camera->enabled() && !camera->IsMarkedForDestroy()) return camera;
-    return nullptr;
-}
+Camera* Camera::main() { return detail::RenderStep::MainCamera(kMainCameraTag); }
 
 std::vector<Camera*> Camera::allCameras() { return detail::RenderStep::DrawingCameras(); }
 

@@ -4,6 +4,9 @@
 
 namespace engine {
 
-Light::Light() { detail::EnsureRenderStep(); }
+Light::Light() {
+    detail::EnsureRenderStep();
+    detail::EnsureRenderRegistry();
+}
 
 }  // namespace engine

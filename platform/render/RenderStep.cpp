@@ -7,6 +7,7 @@
 #include "platform/core/Debug.h"
 #include "platform/core/Engine.h"
 #include "platform/core/GameObject.h"
+#include "platform/core/Scene.h"
 #include "platform/core/StaticState.h"
 #include "platform/core/Time.h"
 #include "platform/input/Screen.h"
@@ -38,21 +39,72 @@ struct Scan {
     std::vector<Light*> lights;
 };
 
-// One pass over the active objects of the loaded scenes; prefab templates are not in them.
-Scan ScanWorld() {
-    Scan scan;
-    for (GameObject* go : detail::AllGameObjects(false))
-        for (const auto& c : go->components()) {
-            if (c->IsMarkedForDestroy()) continue;
-            Component* component = c.get();
-            if (auto* r = dynamic_cast<Renderer*>(component)) {
-                scan.renderers.push_back(r);
-            } else if (auto* camera = dynamic_cast<Camera*>(component)) {
-                if (camera->enabled()) scan.cameras.push_back(camera);
-            } else if (auto* light = dynamic_cast<Light*>(component)) {
-                if (light->enabled()) scan.lights.push_back(light);
-            }
+// Every camera, renderer and light of the loaded scenes, kept as they come and go, in the order
+// of the scene lists (object creation, then component order), so no frame scans the objects.
+struct Registry {
+    std::vector<Renderer*> renderers;
+    std::vector<Camera*> cameras;
+    std::vector<Light*> lights;
+};
+
+Registry& Registered() {
+    static Registry registry;
+    return registry;
+}
+
+// Objects take instance ids in creation order, the order of the scene lists. A component is
+// attached after every other of its object, so it goes after them.
+template <class T>
+void Enter(std::vector<T*>& list, T* item) {
+    const int id = item->gameObject().GetInstanceID();
+    auto at = std::upper_bound(list.begin(), list.end(), id,
+                               [](int i, const T* other) { return i < other->gameObject().GetInstanceID(); });
+    list.insert(at, item);
+}
+
+// Prefab templates sit in a scene of their own, outside the loaded ones, and are never drawn.
+bool IsTemplate(const GameObject& go) { return go.scene().name() == "Templates"; }
+
+void OnComponentAdded(Component& c) {
+    if (IsTemplate(c.gameObject())) return;
+    Registry& r = Registered();
+    if (auto* renderer = dynamic_cast<Renderer*>(&c)) {
+        Enter(r.renderers, renderer);
+    } else if (auto* camera = dynamic_cast<Camera*>(&c)) {
+        Enter(r.cameras, camera);
+    } else if (auto* light = dynamic_cast<Light*>(&c)) {
+        Enter(r.lights, light);
+    }
+}
+
+void OnComponentDestroyed(Component& c) {
+    Registry& r = Registered();
+    if (auto* renderer = dynamic_cast<Renderer*>(&c)) {
+        std::erase(r.renderers, renderer);
+    } else if (auto* camera = dynamic_cast<Camera*>(&c)) {
+        std::erase(r.cameras, camera);
+    } else if (auto* light = dynamic_cast<Light*>(&c)) {
+        std::erase(r.lights, light);
+    }
+}
+
+// The active scene's first, then the persistent ones: the order a scan of the scenes gives.
+template <class T, class Keep>
+void Collect(const std::vector<T*>& list, std::vector<T*>& out, Keep keep) {
+    for (int persistent = 0; persistent < 2; ++persistent)
+        for (T* item : list) {
+            const GameObject& go = item->gameObject();
+            if (go.isPersistent() != (persistent == 1) || !go.activeInHierarchy() || item->IsMarkedForDestroy()) continue;
+            if (keep(*item)) out.push_back(item);
         }
+}
+
+Scan ScanWorld() {
+    const Registry& r = Registered();
+    Scan scan;
+    Collect(r.renderers, scan.renderers, [](const Renderer&) { return true; });
+    Collect(r.cameras, scan.cameras, [](const Camera& c) { return c.enabled(); });
+    Collect(r.lights, scan.lights, [](const Light& l) { return l.enabled(); });
     std::stable_sort(scan.cameras.begin(), scan.cameras.end(),
                      [](const Camera* a, const Camera* b) { return a->depth() < b->depth(); });
     return scan;
@@ -131,7 +183,24 @@ void EnsureRenderStep() {
 // Registered before main, so no frame adds the step while it runs the phase's systems.
 [[maybe_unused]] const bool kRenderStepReady = (EnsureRenderStep(), true);
 
+// On first use, not before main: the engine's events may not be constructed yet then.
+void EnsureRenderRegistry() {
+    static const bool hooked = [] {
+        Engine::componentAdded.Add(&OnComponentAdded);
+        Engine::componentDestroyed.Add(&OnComponentDestroyed);
+        StaticState::Register([] { Registered() = {}; });
+        return true;
+    }();
+    (void)hooked;
+}
+
 std::vector<Camera*> RenderStep::DrawingCameras() { return ScanWorld().cameras; }
+
+Camera* RenderStep::MainCamera(std::string_view tag) {
+    std::vector<Camera*> tagged;
+    Collect(Registered().cameras, tagged, [tag](const Camera& c) { return c.enabled() && c.CompareTag(tag); });
+    return tagged.empty() ? nullptr : tagged.front();
+}
 
 void RenderStep::Run() {
     StepState& s = S();

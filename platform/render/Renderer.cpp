@@ -10,7 +10,10 @@ namespace {
 constexpr const char* kInstanceSuffix = " (Instance)";
 }
 
-Renderer::Renderer() { detail::EnsureRenderStep(); }
+Renderer::Renderer() {
+    detail::EnsureRenderStep();
+    detail::EnsureRenderRegistry();
+}
 
 Renderer::Renderer(const Renderer& other)
     : Component(other), _enabled(other._enabled), _materials(other._materials), _owned(other._materials.size(), nullptr),

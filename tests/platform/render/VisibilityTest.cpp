@@ -161,3 +161,53 @@ TEST_F(Visibility, ThrowingCallbackIsLoggedAndOthersStillRun) {
 }
 
 }  // namespace
+
+namespace {
+
+// In its first visibility callback, destroys another object at once.
+class Destroyer : public Behaviour {
+public:
+    GameObject* victim = nullptr;
+    void OnBecameVisible() override {
+        if (victim) Object::DestroyImmediate(victim);
+        victim = nullptr;
+    }
+};
+
+// On its second frame, adds a renderer in Update and removes one in LateUpdate.
+class MidFrame : public Behaviour {
+public:
+    GameObject* removeFrom = nullptr;
+    int frames = 0;
+    void Update() override {
+        if (++frames != 2) return;
+        GameObject* made = Primitives::Create(PrimitiveType::Cube);
+        made->SetName("Made");
+        made->AddComponent<Watcher>();
+    }
+    void LateUpdate() override {
+        if (frames == 2) Object::DestroyImmediate(removeFrom->GetComponent<MeshRenderer>());
+    }
+};
+
+}  // namespace
+
+// The step works from the renderers there are when it runs: one made in Update is judged in that
+// frame, one removed in LateUpdate is not, and one destroyed by an earlier callback of the same
+// step gets none of its own.
+TEST_F(Visibility, RenderersAddedAndRemovedMidFrameJoinAndLeaveThatFramesStep) {
+    GameObject* first = Watched("First", Vector3::zero());
+    GameObject* victim = Watched("Victim", {1.0f, 0.0f, 0.0f});
+    first->AddComponent<Destroyer>()->victim = victim;
+    GameObject* removed = Watched("Removed", {-1.0f, 0.0f, 0.0f});
+    GameObject::Create("Driver")->AddComponent<MidFrame>()->removeFrom = removed;
+    Step();
+    EXPECT_EQ(TakeLog(), (std::vector<std::string>{"First visible", "Removed visible"}));
+    Step();
+    EXPECT_EQ(TakeLog(), (std::vector<std::string>{"Made visible"}));
+    EXPECT_EQ(removed->GetComponent<MeshRenderer>(), nullptr);
+    ASSERT_NE(GameObject::Find("Made"), nullptr);
+    EXPECT_TRUE(GameObject::Find("Made")->GetComponent<MeshRenderer>()->isVisible());
+    Step(2);
+    EXPECT_TRUE(TakeLog().empty());
+}
