@@ -26,6 +26,7 @@ std::vector<T*> Enabled(GameObject& go) {
 struct MarkState {
     std::vector<Ref<RectTransform>> queue;
     uint64_t rectStamp = 1;
+    uint64_t structureStamp = 1;
 };
 
 MarkState& Marks() {
@@ -62,12 +63,14 @@ bool UnderLaidOutCanvas(const RectTransform& rt, const std::vector<Canvas*>& can
 
 void OnTransformChange(Transform& t, TransformChange change) {
     const GameObject& go = t.gameObject();
+    if (change != TransformChange::Moved) detail::StructureChanged();
     if (change == TransformChange::Parent) detail::MarkLayoutDirty(go);
     detail::MarkParentLayoutDirty(go);
 }
 
 void OnComponentChange(Component& c) {
     GameObject& go = c.gameObject();
+    detail::StructureChanged();
     if (auto* rt = dynamic_cast<RectTransform*>(&c)) {
         rt->transform().SetObserved(true);
         detail::InvalidateRects();
@@ -175,6 +178,7 @@ void EnsureLayoutMarks() {
     static const bool hooked = [] {
         Transform::SetChangeObserver(&OnTransformChange);
         Engine::activeChanged.Add([](GameObject& go) {
+            StructureChanged();
             MarkLayoutDirty(go);
             MarkParentLayoutDirty(go);
         });
@@ -183,6 +187,7 @@ void EnsureLayoutMarks() {
         StaticState::Register([] {
             Marks().queue.clear();
             ++Marks().rectStamp;
+            ++Marks().structureStamp;
         });
         return true;
     }();
@@ -190,6 +195,8 @@ void EnsureLayoutMarks() {
 }
 
 uint64_t RectStamp() { return Marks().rectStamp; }
+uint64_t StructureStamp() { return Marks().structureStamp; }
+void StructureChanged() { ++Marks().structureStamp; }
 void InvalidateRects() { ++Marks().rectStamp; }
 
 }  // namespace detail
