@@ -2,6 +2,8 @@
 
 #include <algorithm>
 #include <exception>
+#include <typeinfo>
+#include <unordered_map>
 
 #include "platform/core/CurrentComponent.h"
 #include "platform/core/Debug.h"
@@ -65,26 +67,44 @@ void Enter(std::vector<T*>& list, T* item) {
 // Prefab templates sit in a scene of their own, outside the loaded ones, and are never drawn.
 bool IsTemplate(const GameObject& go) { return go.scene().name() == "Templates"; }
 
+// Which list a component's type belongs in, worked out once per type: most components that come
+// and go are none of these, and casting each would cost more than the rest of its arrival.
+enum class Kind : uint8_t { None, Renderer, Camera, Light };
+
+Kind KindOf(Component& c) {
+    static std::unordered_map<const std::type_info*, Kind> kinds;
+    const std::type_info* type = &typeid(c);
+    if (auto it = kinds.find(type); it != kinds.end()) return it->second;
+    const Kind kind = dynamic_cast<Renderer*>(&c) ? Kind::Renderer
+                      : dynamic_cast<Camera*>(&c) ? Kind::Camera
+                      : dynamic_cast<Light*>(&c)  ? Kind::Light
+                                                  : Kind::None;
+    kinds.emplace(type, kind);
+    return kind;
+}
+
 void OnComponentAdded(Component& c) {
-    if (IsTemplate(c.gameObject())) return;
+    const Kind kind = KindOf(c);
+    if (kind == Kind::None || IsTemplate(c.gameObject())) return;
     Registry& r = Registered();
-    if (auto* renderer = dynamic_cast<Renderer*>(&c)) {
-        Enter(r.renderers, renderer);
-    } else if (auto* camera = dynamic_cast<Camera*>(&c)) {
-        Enter(r.cameras, camera);
-    } else if (auto* light = dynamic_cast<Light*>(&c)) {
-        Enter(r.lights, light);
+    if (kind == Kind::Renderer) {
+        Enter(r.renderers, static_cast<Renderer*>(&c));
+    } else if (kind == Kind::Camera) {
+        Enter(r.cameras, static_cast<Camera*>(&c));
+    } else {
+        Enter(r.lights, static_cast<Light*>(&c));
     }
 }
 
 void OnComponentDestroyed(Component& c) {
+    const Kind kind = KindOf(c);
     Registry& r = Registered();
-    if (auto* renderer = dynamic_cast<Renderer*>(&c)) {
-        std::erase(r.renderers, renderer);
-    } else if (auto* camera = dynamic_cast<Camera*>(&c)) {
-        std::erase(r.cameras, camera);
-    } else if (auto* light = dynamic_cast<Light*>(&c)) {
-        std::erase(r.lights, light);
+    if (kind == Kind::Renderer) {
+        std::erase(r.renderers, static_cast<Renderer*>(&c));
+    } else if (kind == Kind::Camera) {
+        std::erase(r.cameras, static_cast<Camera*>(&c));
+    } else if (kind == Kind::Light) {
+        std::erase(r.lights, static_cast<Light*>(&c));
     }
 }
 

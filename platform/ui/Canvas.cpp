@@ -34,6 +34,11 @@ void Canvas::SetRenderMode(RenderMode mode) {
     SyncRoot();
 }
 
+void Canvas::SetOverrideSorting(bool value) {
+    _overrideSorting = value;
+    detail::StructureChanged();
+}
+
 bool Canvas::isRootCanvas() const { return ParentCanvas(*this) == nullptr; }
 
 Canvas* Canvas::rootCanvas() const {

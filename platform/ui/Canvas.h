@@ -23,7 +23,7 @@ public:
     int sortingOrder() const { return _sortingOrder; }
     void SetSortingOrder(int order) { _sortingOrder = order; }
     bool overrideSorting() const { return _overrideSorting; }
-    void SetOverrideSorting(bool value) { _overrideSorting = value; }
+    void SetOverrideSorting(bool value);
     const std::string& sortingLayerName() const { return _sortingLayerName; }
     void SetSortingLayerName(std::string name) { _sortingLayerName = std::move(name); }
     float planeDistance() const { return _planeDistance; }

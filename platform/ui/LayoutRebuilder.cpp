@@ -1,6 +1,9 @@
 #include "platform/ui/LayoutRebuilder.h"
 
 #include <algorithm>
+#include <typeinfo>
+#include <unordered_map>
+#include <unordered_set>
 
 #include "platform/core/Engine.h"
 #include "platform/core/GameObject.h"
@@ -8,6 +11,7 @@
 #include "platform/ui/Canvas.h"
 #include "platform/ui/LayoutElement.h"
 #include "platform/ui/RectTransform.h"
+#include "platform/ui/UIBase.h"
 
 namespace engine {
 
@@ -26,6 +30,7 @@ std::vector<T*> Enabled(GameObject& go) {
 struct MarkState {
     std::vector<Ref<RectTransform>> queue;
     uint64_t rectStamp = 1;
+    uint64_t structureStamp = 1;
 };
 
 MarkState& Marks() {
@@ -62,14 +67,44 @@ bool UnderLaidOutCanvas(const RectTransform& rt, const std::vector<Canvas*>& can
 
 void OnTransformChange(Transform& t, TransformChange change) {
     const GameObject& go = t.gameObject();
+    if (change != TransformChange::Moved) detail::StructureChanged();
     if (change == TransformChange::Parent) detail::MarkLayoutDirty(go);
     detail::MarkParentLayoutDirty(go);
 }
 
-void OnComponentChange(Component& c) {
+// What a component's type means to the layout, worked out once per type: a level of 3D objects
+// coming and going must not pay casts for each of its components.
+enum class UIKind : uint8_t { None, Rect, Element };
+
+UIKind KindOf(const Component& c) {
+    static std::unordered_map<const std::type_info*, UIKind> kinds;
+    const std::type_info* type = &typeid(c);
+    if (auto it = kinds.find(type); it != kinds.end()) return it->second;
+    const UIKind kind = dynamic_cast<const RectTransform*>(&c) ? UIKind::Rect
+                        : dynamic_cast<const UIBase*>(&c)      ? UIKind::Element
+                                                               : UIKind::None;
+    kinds.emplace(type, kind);
+    return kind;
+}
+
+// Objects with a RectTransform: only their activation matters to the layout.
+std::unordered_set<const GameObject*>& UIObjects() {
+    static std::unordered_set<const GameObject*> objects;
+    return objects;
+}
+
+void OnComponentChange(Component& c, bool added) {
+    const UIKind kind = KindOf(c);
+    if (kind == UIKind::None) return;
     GameObject& go = c.gameObject();
-    if (auto* rt = dynamic_cast<RectTransform*>(&c)) {
-        rt->transform().SetObserved(true);
+    detail::StructureChanged();
+    if (kind == UIKind::Rect) {
+        if (added) {
+            UIObjects().insert(&go);
+            c.transform().SetObserved(true);
+        } else {
+            UIObjects().erase(&go);
+        }
         detail::InvalidateRects();
         detail::MarkParentLayoutDirty(go);
     }
@@ -175,14 +210,18 @@ void EnsureLayoutMarks() {
     static const bool hooked = [] {
         Transform::SetChangeObserver(&OnTransformChange);
         Engine::activeChanged.Add([](GameObject& go) {
+            if (!UIObjects().count(&go)) return;
+            StructureChanged();
             MarkLayoutDirty(go);
             MarkParentLayoutDirty(go);
         });
-        Engine::componentAdded.Add(&OnComponentChange);
-        Engine::componentDestroyed.Add(&OnComponentChange);
+        Engine::componentAdded.Add([](Component& c) { OnComponentChange(c, true); });
+        Engine::componentDestroyed.Add([](Component& c) { OnComponentChange(c, false); });
         StaticState::Register([] {
             Marks().queue.clear();
+            UIObjects().clear();
             ++Marks().rectStamp;
+            ++Marks().structureStamp;
         });
         return true;
     }();
@@ -190,6 +229,8 @@ void EnsureLayoutMarks() {
 }
 
 uint64_t RectStamp() { return Marks().rectStamp; }
+uint64_t StructureStamp() { return Marks().structureStamp; }
+void StructureChanged() { ++Marks().structureStamp; }
 void InvalidateRects() { ++Marks().rectStamp; }
 
 }  // namespace detail

@@ -28,6 +28,10 @@ void MarkParentLayoutDirty(const GameObject& go);
 // Cached rects are good while this stamp stands; a rect value changing anywhere moves it.
 uint64_t RectStamp();
 void InvalidateRects();
+// Moves when the UI's structure changes: objects, components, parents, sibling order, active or
+// enabled flags. What the pointer raycast gathers per canvas is good while it stands.
+uint64_t StructureStamp();
+void StructureChanged();
 // Hooks the marks into the engine's events; every RectTransform constructor calls it.
 void EnsureLayoutMarks();
 }  // namespace detail

@@ -16,4 +16,9 @@ RectTransform& UIBase::rectTransform() const { return UI::EnsureRect(gameObject(
 
 void UIBase::MarkLayoutDirty() const { detail::MarkLayoutDirty(gameObject()); }
 
+void UIBase::OnEnabledFlagChanged() {
+    detail::StructureChanged();
+    MarkLayoutDirty();
+}
+
 }  // namespace engine

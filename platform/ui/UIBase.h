@@ -18,7 +18,7 @@ public:
 protected:
     // A value the layout step reads changed: it reruns here in the next step.
     void MarkLayoutDirty() const;
-    void OnEnabledFlagChanged() override { MarkLayoutDirty(); }
+    void OnEnabledFlagChanged() override;
 };
 
 namespace detail {

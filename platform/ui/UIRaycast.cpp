@@ -1,11 +1,13 @@
 #include "platform/ui/UIRaycast.h"
 
 #include <algorithm>
+#include <unordered_map>
 
 #include "platform/core/GameObject.h"
 #include "platform/ui/Canvas.h"
 #include "platform/ui/Graphic.h"
 #include "platform/ui/GraphicRaycaster.h"
+#include "platform/ui/LayoutRebuilder.h"
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/RectTransformUtility.h"
 
@@ -41,6 +43,7 @@ const GraphicRaycaster* RaycasterFor(const Canvas& canvas) {
     return nullptr;
 }
 
+// Every graphic of the group in hierarchy order; enabled flags and marks are read at each raycast.
 void Collect(GameObject& go, bool isGroupRoot, std::vector<Graphic*>& out) {
     if (!go.activeInHierarchy() || go.IsMarkedForDestroy()) return;
     if (!isGroupRoot) {
@@ -49,9 +52,30 @@ void Collect(GameObject& go, bool isGroupRoot, std::vector<Graphic*>& out) {
             if (const auto* r = c->GetComponent<GraphicRaycaster>(); r && !r->enabled()) return;
         }
     }
-    for (Graphic* g : go.GetComponents<Graphic>())
-        if (g->enabled() && !g->IsMarkedForDestroy()) out.push_back(g);
+    go.ForEachComponent<Graphic>([&](Graphic* g) { out.push_back(g); });
     for (Transform* child : go.transform().children()) Collect(child->gameObject(), false, out);
+}
+
+// A group's graphics, gathered once and kept while the UI's structure stands: a held finger
+// raycasts every frame, the structure rarely changes.
+struct GroupGraphics {
+    uint64_t stamp = 0;
+    std::vector<Graphic*> graphics;
+};
+
+const std::vector<Graphic*>& GraphicsOf(Canvas& canvas) {
+    static std::unordered_map<const Canvas*, GroupGraphics> cache;
+    const uint64_t stamp = StructureStamp();
+    // Canvases come and go with the structure; entries for gone ones are dropped now and then.
+    constexpr size_t kMaxEntries = 256;
+    if (cache.size() > kMaxEntries) cache.clear();
+    GroupGraphics& entry = cache[&canvas];
+    if (entry.stamp != stamp) {
+        entry.graphics.clear();
+        Collect(canvas.gameObject(), true, entry.graphics);
+        entry.stamp = stamp;
+    }
+    return entry.graphics;
 }
 
 bool FacesAway(const Graphic& g, const Camera* camera, Vector2 screen) {
@@ -76,16 +100,17 @@ void RaycastAllCanvases(Vector2 screen, std::vector<RaycastResult>& results) {
         return a.path > b.path;
     });
 
-    std::vector<Graphic*> graphics;
     for (const SortGroup& group : groups) {
         const Camera* camera = group.canvas->eventCamera();
         const GraphicRaycaster* raycaster = RaycasterFor(*group.canvas);
         const bool ignoreReversed = !raycaster || raycaster->ignoreReversedGraphics();
-        graphics.clear();
-        Collect(group.canvas->gameObject(), true, graphics);
+        const std::vector<Graphic*>& graphics = GraphicsOf(*group.canvas);
         const size_t first = results.size();
-        for (size_t i = 0; i < graphics.size(); ++i) {
-            const Graphic& g = *graphics[i];
+        int depth = -1;  // among the enabled graphics, in hierarchy order
+        for (const Graphic* graphic : graphics) {
+            const Graphic& g = *graphic;
+            if (!g.enabled() || g.IsMarkedForDestroy()) continue;
+            ++depth;
             if (!g.raycastTarget()) continue;
             const RectTransform& rt = g.rectTransform();
             Vector3 world;
@@ -96,7 +121,7 @@ void RaycastAllCanvases(Vector2 screen, std::vector<RaycastResult>& results) {
             RaycastResult hit;
             hit.gameObject = &g.gameObject();
             hit.canvas = group.canvas;
-            hit.depth = static_cast<int>(i);
+            hit.depth = depth;
             hit.sortingOrder = group.order;
             hit.worldPosition = world;
             hit.worldNormal = g.transform().rotation() * Vector3::back();
