@@ -6,8 +6,8 @@ namespace engine {
 
 namespace detail {
 
-std::vector<Slot> Registry::_slots(1);  // slot 0 stays empty so a zeroed handle never matches
-std::vector<uint32_t> Registry::_free;
+std::vector<Slot>& Registry::_slots = *new std::vector<Slot>(1);  // slot 0 stays empty: a zeroed handle never matches
+std::vector<uint32_t>& Registry::_free = *new std::vector<uint32_t>;
 CloneRemap* CloneRemap::current = nullptr;
 
 uint32_t Registry::Acquire(Object* object, uint32_t& generation) {

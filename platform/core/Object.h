@@ -46,8 +46,9 @@ public:
     static size_t LiveCount();
 
 private:
-    static std::vector<Slot> _slots;
-    static std::vector<uint32_t> _free;
+    // Never destroyed, so an object a static holds can still leave its slot at exit.
+    static std::vector<Slot>& _slots;
+    static std::vector<uint32_t>& _free;
 };
 
 }  // namespace detail

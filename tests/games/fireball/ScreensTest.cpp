@@ -382,7 +382,9 @@ TEST_F(ScreensTest, TheToggleScreenSavesItsKeysAndReloadsTheFirstScene) {
 }
 
 TEST_F(ScreensTest, TheBackoffWaitsLongerEachTimeUpToNinetySeconds) {
-    LoadGame(1);
+    // Alone on an empty scene: five minutes of waits need no level running behind them.
+    engine::GameObject::Create("Backoff")->AddComponent<ExponentialBackoff>();
+    ASSERT_TRUE(ExponentialBackoff::_instance);
     int calls = 0;
     auto backoff = ExponentialBackoff::_instance->CreateExpBackoff([&] { ++calls; }, "test");
     const float delays[] = {0.1f, 1, 2, 4, 8, 15, 30, 60, 90, 90};
