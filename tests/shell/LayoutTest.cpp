@@ -3,6 +3,7 @@
 #include <gmock/gmock.h>
 
 #include "ShellFixture.h"
+#include "platform/input/InputInjector.h"
 #include "platform/input/Screen.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/RectTransform.h"
@@ -10,6 +11,7 @@
 #include "platform/ui/UI.h"
 #include "shell/ads/AdsAll.h"
 #include "shell/ads/MyAds.h"
+#include "shell/ads/RemoveAdsByInstallGame.h"
 
 namespace {
 
@@ -81,6 +83,43 @@ TEST_F(ShellTest, ALongPromotedNameShrinksToItsWidget) {
         name->SetText("Building Blocks Deluxe");
         EXPECT_TRUE(name->FitsItsRect());
     }
+}
+
+// The FREE NO ADS offer is a popup over the house-ad widgets: while it is open a press aimed at any
+// widget position lands on the offer and the widget's tap (a toast with no list loaded) does
+// nothing; once it closes the widget answers again.
+TEST_F(ShellTest, TheInstallOfferCoversTheHouseAdWidgets) {
+    auto tap = [](engine::Vector2 at) {
+        engine::InputInjector::FingerDown(0, at);
+        Step();
+        engine::InputInjector::FingerUp(0, at);
+        Step();
+    };
+    auto centre = [](engine::GameObject& go) { return engine::UI::ScreenCenter(engine::UI::EnsureRect(go)); };
+    Seconds(9.5f);
+    ASSERT_EQ(ActiveScene(), "MainMenuGame");
+    const auto offerButtons = engine::UI::FindButtonsByHandler("RemoveAdsByInstallGame.Show");
+    ASSERT_EQ(offerButtons.size(), 1u);
+    tap(centre(offerButtons[0]->gameObject()));
+    engine::GameObject& offer = skorvel::RemoveAdsByInstallGame::_current->gameObject();
+    ASSERT_TRUE(offer.activeInHierarchy());
+
+    skorvel::MyAds* ads = skorvel::MyAds::GetInstance();
+    for (int position = 0; position < static_cast<int>(ads->_WERE_APP_APPEAR.size()); ++position) {
+        ads->Show(position);
+        engine::GameObject& widget = *ads->_WERE_APP_APPEAR[static_cast<size_t>(position)];
+        const engine::Vector2 at = centre(widget);
+        EXPECT_NE(engine::UI::ClickHandlerAt(at), &widget) << widget.name();
+        EXPECT_TRUE(IsOrUnder(engine::UI::TopmostRaycastTarget(at), offer)) << widget.name() << " is not covered";
+        tap(at);
+    }
+    EXPECT_TRUE(offer.activeInHierarchy());
+    EXPECT_THAT(Toasts(), ::testing::IsEmpty());
+
+    skorvel::RemoveAdsByInstallGame::_current->Close();
+    ads->Show(skorvel::MyAds::_SHOW_TOP_RIGHT);
+    tap(centre(*ads->_WERE_APP_APPEAR[0]));
+    EXPECT_THAT(Toasts(), ::testing::ElementsAre("Please connect network!"));
 }
 
 }  // namespace
