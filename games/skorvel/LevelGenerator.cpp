@@ -199,10 +199,14 @@ void LevelGenerator::CreateLevel() {
     playerColor = At(themeColors, colorSwapDif);
     if (playerController) playerController->setColorAndShape(playerColor, colorSwapDif);
     if (ui) {
-        ui->percentage = static_cast<int>(static_cast<float>(bestHeight * 100) / static_cast<float>(data_column_length) +
-                                          0.001f);
+        ui->percentage = bestPercentage();
         ui->setSuccessRateText();
     }
+}
+
+int LevelGenerator::bestPercentage() const {
+    if (data_column_length <= 0) return 0;
+    return static_cast<int>(static_cast<float>(bestHeight * 100) / static_cast<float>(data_column_length) + 0.001f);
 }
 
 void LevelGenerator::applyPalette() {
@@ -272,6 +276,9 @@ void LevelGenerator::createObstacles(bool isContinue) {
     }
     data_line_length = c;
 
+    // The quarter marks give way to BEST by this figure, so it has to be this level's before they are placed.
+    UIManager* ui = GameManager::instance ? GameManager::instance->uiManager.Get() : nullptr;
+    if (ui) ui->percentage = bestPercentage();
     for (int j = 1; j < gameOverLine && (!isContinue || j < n); ++j) {
         buildLine(j);
         placeProgressMarks(j);

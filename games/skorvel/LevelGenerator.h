@@ -118,6 +118,8 @@ private:
     void createObstacles(bool isContinue);
     void buildLine(int j);
     void placeProgressMarks(int j);
+    // The best height as a whole percentage of the level's lines.
+    int bestPercentage() const;
     engine::GameObject* spawn(int shape, engine::Vector3 position, int line);
     void commonSteps(engine::GameObject& go, int n, engine::Vector3 scale, int angle, const std::vector<std::string>& pieces,
                      int cell, int line);

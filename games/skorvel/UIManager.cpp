@@ -166,18 +166,29 @@ void UIManager::placeMark(engine::TextMesh* mark, float height, float width) {
     t.SetLocalPosition(local);
 }
 
-void UIManager::set25LineHeight(float height, float width) { placeMark(txts.line25.Get(), height, width); }
-void UIManager::set50LineHeight(float height, float width) { placeMark(txts.line50.Get(), height, width); }
-void UIManager::set75LineHeight(float height, float width) { placeMark(txts.line75.Get(), height, width); }
+// A quarter mark placed below a BEST already shown on this build checks it too, so the two never
+// overlap whichever of them comes first.
+void UIManager::placeQuarterMark(engine::TextMesh* mark, int value, float height, float width) {
+    placeMark(mark, height, width);
+    giveWayToBest(mark, value);
+}
+
+void UIManager::giveWayToBest(engine::TextMesh* mark, int value) {
+    const engine::TextMesh* best = txts.bestLine.Get();
+    if (!mark || !best || !best->gameObject().activeSelf() || !mark->gameObject().activeSelf()) return;
+    const float apart = std::abs(mark->transform().position().y - best->transform().position().y);
+    if (std::abs(value - percentage) <= kMarkHideRange || apart < kMarkClearance) mark->gameObject().SetActive(false);
+}
+
+void UIManager::set25LineHeight(float height, float width) { placeQuarterMark(txts.line25.Get(), 25, height, width); }
+void UIManager::set50LineHeight(float height, float width) { placeQuarterMark(txts.line50.Get(), 50, height, width); }
+void UIManager::set75LineHeight(float height, float width) { placeQuarterMark(txts.line75.Get(), 75, height, width); }
 
 void UIManager::setBestLineHeight(float height, engine::Color playerColor, float width) {
     placeMark(txts.bestLine.Get(), height, width);
-    const struct {
-        int value;
-        engine::TextMesh* mark;
-    } marks[] = {{25, txts.line25.Get()}, {50, txts.line50.Get()}, {75, txts.line75.Get()}};
-    for (const auto& m : marks)
-        if (m.mark && std::abs(m.value - percentage) <= kMarkHideRange) m.mark->gameObject().SetActive(false);
+    giveWayToBest(txts.line25.Get(), 25);
+    giveWayToBest(txts.line50.Get(), 50);
+    giveWayToBest(txts.line75.Get(), 75);
     if (txts.bestLine) {
         txts.bestLine->SetText(LocalizationManager::Best());
         txts.bestLine->SetColor(playerColor);

@@ -92,6 +92,9 @@ public:
     static constexpr float kMarkInset = 0.05f;
     // A mark this close to the best height (in percent) gives way to it.
     static constexpr int kMarkHideRange = 2;
+    // A mark this close to BEST on screen (world units) gives way to it as well: the labels are
+    // about 0.2 high and the lines a step (about 1) apart, so this only catches a shared line.
+    static constexpr float kMarkClearance = 0.5f;
     static constexpr const char* kDeclineName = "btn_noThanks";
 
     static float max_Y;
@@ -153,6 +156,8 @@ private:
     engine::Routine fade(engine::Ref<engine::Graphic> graphic, engine::Ref<engine::Component> control, bool isActive,
                          float alpha, bool waitForDecline);
     void placeMark(engine::TextMesh* mark, float height, float width);
+    void placeQuarterMark(engine::TextMesh* mark, int value, float height, float width);
+    void giveWayToBest(engine::TextMesh* mark, int value);
     // What a fade in restores: the alpha an element had when the screens started (1 for those
     // that started hidden), so a half-transparent track stays half transparent.
     float restingAlpha(const engine::Graphic& graphic) const;

@@ -5,12 +5,12 @@
 #include <cstdint>
 #include <memory>
 #include <type_traits>
-#include <unordered_map>
 #include <utility>
 #include <vector>
 
 #include "platform/core/Debug.h"
 #include "platform/core/StaticState.h"
+#include "platform/store/KeyTable.h"
 #include "platform/store/PrefValue.h"
 #include "platform/store/PrefsFile.h"
 #include "platform/store/PrefsJournal.h"
@@ -20,11 +20,12 @@ namespace {
 
 static_assert(sizeof(int) == sizeof(int32_t), "preferences store int as int32");
 
-// The journal is compacted once it outgrows the values twice over, or this floor below which
-// compacting would cost more frames than the journal is worth; so compacting costs about half as
-// much again as the appends it follows, spread one compaction per megabyte or more.
+// The journal is compacted once it outgrows the values four times over, or this floor below which
+// compacting would cost more frames than the journal is worth; so compacting costs about a
+// quarter again as much as the appends it follows, whatever the store's size, spread one
+// compaction per megabyte or more, and the file holds at most about five times its values.
 constexpr size_t kMinJournalBytes = size_t(1) << 20;
-constexpr size_t kJournalPerValues = 2;
+constexpr size_t kJournalPerValues = 4;
 // Writing a row into the table costs about as much as appending this many bytes to the journal
 // (measured: ~1 us a row against ~2 ns a byte), which decides how to compact. kFoldRows rows
 // (about half a millisecond with their commit) are always folded, so the table never falls far
@@ -43,10 +44,10 @@ struct Slot {
     bool dirty = false;     // goes into the next flush's frame
     bool unfolded = false;  // changed since the table was last written
 };
-using Slots = std::unordered_map<std::string, Slot>;
-// Entries are nodes, so pointers to them hold across rehashing; they are erased only where the
-// lists below are emptied too.
-using Entry = Slots::value_type;
+// Slots are erased only where the lists below are emptied of them too, so the ids they hold
+// stay valid.
+using Slots = KeyTable<Slot>;
+using SlotId = Slots::Id;
 
 // The file is the table plus a journal of frames; each flush appends one frame (the changed keys'
 // final values). Compacting shortens the journal in one transaction with the frame that triggers
@@ -61,9 +62,9 @@ using Entry = Slots::value_type;
 // one frame's worth of bytes instead of a row per key.
 struct PrefsState {
     Slots slots;
-    std::vector<Entry*> dirty;      // in the order first changed
+    std::vector<SlotId> dirty;      // in the order first changed
     bool clearPending = false;      // DeleteAll since the last flush, before everything in dirty
-    std::vector<Entry*> unfolded;   // changed since the table was last written
+    std::vector<SlotId> unfolded;   // changed since the table was last written
     bool unfoldedClearAll = false;  // DeleteAll since the table was last written
     // The journal's key ids: a new epoch each time it is emptied or rebased, so ids from an
     // earlier journal, or from a frame that failed to write, never match.
@@ -92,14 +93,15 @@ void Notify(PrefChange::Kind kind, const std::string& key, std::string type, std
     observer(PrefChange{kind, key, std::move(type), std::move(value)});
 }
 
-void Touch(PrefsState& s, Entry& entry) {
-    if (!entry.second.dirty) {
-        entry.second.dirty = true;
-        s.dirty.push_back(&entry);
+void Touch(PrefsState& s, SlotId id) {
+    Slot& slot = s.slots[id];
+    if (!slot.dirty) {
+        slot.dirty = true;
+        s.dirty.push_back(id);
     }
-    if (!entry.second.unfolded) {
-        entry.second.unfolded = true;
-        s.unfolded.push_back(&entry);
+    if (!slot.unfolded) {
+        slot.unfolded = true;
+        s.unfolded.push_back(id);
     }
 }
 
@@ -118,20 +120,20 @@ bool Holds(const PrefValue& current, const T& value) {
 template <typename T>
 void Set(const std::string& key, const T& value) {
     PrefsState& s = State();
-    auto [it, added] = s.slots.try_emplace(key);
-    Slot& slot = it->second;
+    const auto [id, added] = s.slots.Emplace(key);
+    Slot& slot = s.slots[id];
     if (added || !slot.present || !Holds(slot.value, value)) {
         slot.value = value;
         slot.present = true;
-        Touch(s, *it);
+        Touch(s, id);
     }
     if (s.observer) Notify(PrefChange::Kind::Set, key, PrefTypeName(slot.value), PrefValueText(slot.value));
 }
 
 const PrefValue* Find(const std::string& key) {
     const Slots& slots = State().slots;
-    const auto it = slots.find(key);
-    return it != slots.end() && it->second.present ? &it->second.value : nullptr;
+    const SlotId id = slots.Find(key);
+    return id != Slots::kNone && slots[id].present ? &slots[id].value : nullptr;
 }
 
 template <typename T>
@@ -143,11 +145,11 @@ const T* Find(const std::string& key) {
 // About what the values take in the journal or the table.
 size_t ValueBytes(const Slots& slots) {
     size_t bytes = 0;
-    for (const auto& [key, slot] : slots) {
-        if (!slot.present) continue;
+    slots.ForEach([&](SlotId, const std::string& key, const Slot& slot) {
+        if (!slot.present) return;
         const auto* s = std::get_if<std::string>(&slot.value);
         bytes += key.size() + (s ? s->size() : sizeof(int32_t)) + 2;
-    }
+    });
     return bytes;
 }
 
@@ -157,9 +159,9 @@ void ForgetUnfolded(size_t count) {
     PrefsState& s = State();
     count = std::min(count, s.unfolded.size());
     for (size_t i = 0; i < count; ++i) {
-        Entry* entry = s.unfolded[i];
-        entry->second.unfolded = false;
-        if (!entry->second.present) s.slots.erase(s.slots.find(entry->first));
+        const SlotId id = s.unfolded[i];
+        s.slots[id].unfolded = false;
+        if (!s.slots[id].present) s.slots.Erase(id);
     }
     s.unfolded.erase(s.unfolded.begin(), s.unfolded.begin() + ptrdiff_t(count));
     s.unfoldedClearAll = false;
@@ -171,9 +173,9 @@ void FoldRows(size_t count) {
     s.rows.clear();
     count = std::min(count, s.unfolded.size());
     for (size_t i = 0; i < count; ++i) {
-        const Entry* entry = s.unfolded[i];
-        s.rows.push_back(
-            PrefsFile::Row{entry->first, entry->second.present ? &entry->second.value : nullptr});
+        const SlotId id = s.unfolded[i];
+        const Slot& slot = s.slots[id];
+        s.rows.push_back(PrefsFile::Row{s.slots.Key(id), slot.present ? &slot.value : nullptr});
     }
     // In key order: neighbouring keys share pages, so the table's tree is walked once.
     std::sort(s.rows.begin(), s.rows.end(),
@@ -181,9 +183,9 @@ void FoldRows(size_t count) {
 }
 
 // Adds the record for one key to the frame; returns the next free id.
-uint32_t EncodeEntry(Entry& entry, uint32_t epoch, uint32_t nextId) {
+uint32_t EncodeEntry(SlotId id, uint32_t epoch, uint32_t nextId) {
     PrefsState& s = State();
-    Slot& slot = entry.second;
+    Slot& slot = s.slots[id];
     if (slot.journalEpoch == epoch && slot.journalId < s.journalKeys) {
         if (slot.present) {
             s.frame.Set(slot.journalId, slot.value);
@@ -193,9 +195,9 @@ uint32_t EncodeEntry(Entry& entry, uint32_t epoch, uint32_t nextId) {
         return nextId;
     }
     if (slot.present) {
-        s.frame.Set(entry.first, slot.value);
+        s.frame.Set(s.slots.Key(id), slot.value);
     } else {
-        s.frame.Delete(entry.first);
+        s.frame.Delete(s.slots.Key(id));
     }
     slot.journalEpoch = epoch;
     slot.journalId = nextId;
@@ -203,12 +205,16 @@ uint32_t EncodeEntry(Entry& entry, uint32_t epoch, uint32_t nextId) {
 }
 
 // One frame's changes, as the journal takes them; returns the ids the journal holds after it.
+// Clears each slot's dirty mark on the way, saving the flush a second pass over the slots.
 uint32_t EncodeChanges() {
     PrefsState& s = State();
     s.frame.Clear();
     if (s.clearPending) s.frame.DeleteAll();
     uint32_t nextId = s.journalKeys;
-    for (Entry* entry : s.dirty) nextId = EncodeEntry(*entry, s.epoch, nextId);
+    for (const SlotId id : s.dirty) {
+        nextId = EncodeEntry(id, s.epoch, nextId);
+        s.slots[id].dirty = false;
+    }
     return nextId;
 }
 
@@ -225,8 +231,19 @@ uint32_t EncodeAll(uint32_t epoch) {
         s.frame.Restate();
     }
     uint32_t nextId = 0;
-    for (Entry& entry : s.slots) nextId = EncodeEntry(entry, epoch, nextId);
+    s.slots.ForEach([&](SlotId id, const std::string&, Slot&) { nextId = EncodeEntry(id, epoch, nextId); });
     return nextId;
+}
+
+// Renumbers the slots in the order this frame changed them, so that frames writing keys in the
+// same order walk the slots forwards instead of all over memory (after a reopen, the slots stand
+// in the order the file's values were read).
+void KeepInWriteOrder() {
+    PrefsState& s = State();
+    std::vector<SlotId> renumbered;
+    if (!s.slots.Renumber(s.dirty, renumbered)) return;
+    for (SlotId& id : s.dirty) id = renumbered[id];
+    for (SlotId& id : s.unfolded) id = renumbered[id];
 }
 
 void ReportWrite(bool ok, const std::string& error) {
@@ -256,8 +273,9 @@ bool WriteAll(PrefsFile& file, const PrefMap& values, std::string& error) {
 void ReplaceDamagedFile(const std::string& why) {
     PrefsState& s = State();
     PrefMap values;
-    for (const auto& [key, slot] : s.slots)
+    s.slots.ForEach([&](SlotId, const std::string& key, const Slot& slot) {
         if (slot.present) values.emplace(key, slot.value);
+    });
     s.file.reset();
     std::string error;
     const auto aside = PrefsFile::SetAside(s.path, error);
@@ -316,21 +334,21 @@ std::string PlayerPrefs::TypeOf(const std::string& key) {
 void PlayerPrefs::DeleteKey(const std::string& key) {
     PrefsState& s = State();
     // Kept as a deleted slot even when absent here: the file may hold a row we could not read.
-    auto [it, added] = s.slots.try_emplace(key);
-    Slot& slot = it->second;
+    const auto [id, added] = s.slots.Emplace(key);
+    Slot& slot = s.slots[id];
     std::string type;
     if (!added && slot.present) {
         type = PrefTypeName(slot.value);
         slot.value = PrefValue();
         slot.present = false;
     }
-    Touch(s, *it);
+    Touch(s, id);
     if (s.observer) Notify(PrefChange::Kind::Deleted, key, std::move(type), "");
 }
 
 void PlayerPrefs::DeleteAll() {
     PrefsState& s = State();
-    s.slots.clear();
+    s.slots.Clear();
     s.dirty.clear();
     s.unfolded.clear();
     s.clearPending = true;
@@ -344,6 +362,7 @@ void PlayerPrefs::Flush() {
     enum class Compaction { None, Fold, Rebase } compaction = Compaction::None;
     constexpr size_t kAll = SIZE_MAX;
     size_t folded = kAll;  // in memory there is no table, so nothing waits to be folded
+    bool marksCleared = false;
     if (s.file) {
         if (s.journalBytes > std::max(kMinJournalBytes, kJournalPerValues * s.valueBytes)) {
             s.valueBytes = ValueBytes(s.slots);
@@ -357,6 +376,7 @@ void PlayerPrefs::Flush() {
         switch (compaction) {
             case Compaction::None:
                 journalKeys = EncodeChanges();
+                marksCleared = true;
                 batch.frame = s.frame.bytes();
                 break;
             case Compaction::Fold:
@@ -367,6 +387,7 @@ void PlayerPrefs::Flush() {
                 break;
             case Compaction::Rebase:
                 epoch = ++s.lastEpoch;
+                KeepInWriteOrder();
                 journalKeys = EncodeAll(epoch);
                 folded = kFoldRows;
                 batch.frame = s.frame.bytes();
@@ -386,13 +407,18 @@ void PlayerPrefs::Flush() {
             folded = kAll;
         } else {
             ReportWrite(ok, error);
-            if (!ok) return;
+            if (!ok) {
+                if (marksCleared)
+                    for (const SlotId id : s.dirty) s.slots[id].dirty = true;
+                return;
+            }
             s.epoch = epoch;
             s.journalKeys = journalKeys;
             s.journalBytes = (compaction == Compaction::None ? s.journalBytes : 0) + batch.frame.size();
         }
     }
-    for (Entry* entry : s.dirty) entry->second.dirty = false;
+    if (!marksCleared)
+        for (const SlotId id : s.dirty) s.slots[id].dirty = false;
     s.dirty.clear();
     s.clearPending = false;
     if (folded != 0) ForgetUnfolded(folded);
@@ -416,7 +442,7 @@ void PlayerPrefs::Close() {
     }
     s.file.reset();
     s.path.clear();
-    s.slots.clear();
+    s.slots.Clear();
     s.dirty.clear();
     s.clearPending = false;
     s.unfolded.clear();
@@ -463,9 +489,12 @@ bool PlayerPrefs::OpenFile(const std::string& path) {
     }
     PrefsState& s = State();
     s.file = std::move(opened.file);
-    s.slots.reserve(opened.values.size());
-    for (auto& [key, value] : opened.values)
-        s.slots.emplace(key, Slot{.value = std::move(value), .present = true});
+    s.slots.Reserve(opened.values.size());
+    for (auto& [key, value] : opened.values) {
+        Slot& slot = s.slots[s.slots.Emplace(key).first];
+        slot.value = std::move(value);
+        slot.present = true;
+    }
     s.valueBytes = ValueBytes(s.slots);
     s.epoch = ++s.lastEpoch;  // the file's journal is empty after the fold at open
     s.path = path;

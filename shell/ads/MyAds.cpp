@@ -1,6 +1,7 @@
 #include "shell/ads/MyAds.h"
 
 #include <algorithm>
+#include <limits>
 
 #include "platform/core/Application.h"
 #include "platform/core/Debug.h"
@@ -151,10 +152,13 @@ engine::Routine MyAds::LoadIcon(int index) {
         engine::Debug::Log("MyAds: " + request->error());
         co_return;
     }
-    // Past the picture bound, or no picture: the entry stays, without its icon.
+    // Past the picture bound, or no picture: the entry stays, without its icon. The decoder gives
+    // the same answer every time, so the icon is not asked for again this run.
     auto texture = std::make_shared<engine::Texture2D>(2, 2);
     if (!texture->LoadImage(request->bytes())) {
-        engine::Debug::Log("MyAds: the icon of '" + MyAdsClass[i]._dbName + "' could not be decoded.");
+        _iconRetryAt[i] = std::numeric_limits<float>::infinity();
+        engine::Debug::Log("MyAds: the icon of '" + MyAdsClass[i]._dbName +
+                           "' could not be decoded; it is not asked for again.");
         co_return;
     }
     const engine::Rect whole(0.0f, 0.0f, static_cast<float>(texture->width()),

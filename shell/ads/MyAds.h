@@ -98,7 +98,8 @@ private:
     void RequestDueIcons();
 
     // A hanging host must not pile up requests: one list request at a time, and per icon whether
-    // its request is on its way and when it may be asked again after a failure.
+    // its request is on its way and when it may be asked again after a failure (never after the
+    // decoder refused what came).
     bool _listLoading = false;
     std::vector<bool> _iconLoading;
     std::vector<float> _iconRetryAt;

@@ -191,7 +191,8 @@ TEST_F(HouseAdHost, AListThatIsTooLargeOrHangsIsOneRequestAtATime) {
     EXPECT_LE(Requests(ListUrl()) - before, 65 / engine::WebRequest::kDefaultTimeoutSeconds + 1);
 }
 
-TEST_F(HouseAdHost, AnIconPastThePictureBoundLeavesItsEntryWithoutAnIcon) {
+// The refused icon is fetched once over a long wait: the decoder would refuse it every time.
+TEST_F(HouseAdHost, AnIconPastThePictureBoundLeavesItsEntryWithoutAnIconForTheRun) {
     served->Serve(ListUrl(), Write("list.txt", "h*0,PromoHuge,Huge,https://s.example/h,com.x.h,1,https://i.example/h,x"
                                                "*0,PromoFine,Fine,https://s.example/f,com.x.f,1,https://i.example/f,x"));
     // An IHDR of 12000 x 12000 with nothing after it: the header alone is refused.
@@ -203,9 +204,16 @@ TEST_F(HouseAdHost, AnIconPastThePictureBoundLeavesItsEntryWithoutAnIcon) {
     ASSERT_EQ(ads->_numberAds, 2);
     EXPECT_EQ(ads->IconOf(0), nullptr);
     EXPECT_NE(ads->IconOf(1), nullptr);
-    EXPECT_TRUE(std::any_of(logs.begin(), logs.end(), [](const std::string& line) {
-        return line.find("12000x12000 pixels is past the bound") != std::string::npos;
-    }));
+    Seconds(18);
+    EXPECT_EQ(ads->IconOf(0), nullptr);
+    EXPECT_EQ(Requests("https://i.example/h"), 1);
+    EXPECT_EQ(Requests("https://i.example/f"), 1);
+    auto count = [this](const std::string& part) {
+        return std::count_if(logs.begin(), logs.end(),
+                             [&part](const std::string& line) { return line.find(part) != std::string::npos; });
+    };
+    EXPECT_EQ(count("12000x12000 pixels is past the bound"), 1);
+    EXPECT_EQ(count("the icon of 'PromoHuge' could not be decoded; it is not asked for again."), 1);
 }
 
 class NextEntry : public ShellTest {};

@@ -237,17 +237,52 @@ TEST_F(LevelBuilderTest, ProgressMarksSitAtTheQuartersAndTheBestHeight) {
     EXPECT_EQ(screens.percentage, 12);
     EXPECT_TRUE(screens.txts.line25->gameObject().activeSelf());
 
-    // Within 2 percent of a mark, the mark gives way: 10 lines of 41 is 24 percent. The percentage
-    // is worked out after the lines, so the mark gives way from the build after.
+    // Within 2 percent of a mark, the mark gives way: 10 lines of 41 is 24 percent, and BEST sits on
+    // the line of "25%". It gives way on the first build with that best, and on the next ones.
     level().bestHeight = 10;
-    ui().closePercentageTexts();
-    level().destroyLevel();
-    EXPECT_EQ(screens.percentage, 24);
-    EXPECT_TRUE(screens.txts.line25->gameObject().activeSelf());
-    ui().closePercentageTexts();
-    level().destroyLevel();
-    EXPECT_FALSE(screens.txts.line25->gameObject().activeSelf());
-    EXPECT_TRUE(screens.txts.line50->gameObject().activeSelf());
+    for (int build = 0; build < 2; ++build) {
+        ui().closePercentageTexts();
+        level().destroyLevel();
+        EXPECT_EQ(screens.percentage, 24);
+        EXPECT_TRUE(screens.txts.bestLine->gameObject().activeSelf());
+        EXPECT_FALSE(screens.txts.line25->gameObject().activeSelf()) << build;
+        EXPECT_TRUE(screens.txts.line50->gameObject().activeSelf());
+        EXPECT_TRUE(screens.txts.line75->gameObject().activeSelf());
+    }
+}
+
+// BEST and a quarter mark never show together at one height on the first build with a new best:
+// whether BEST comes before the mark (above it) or after, and on a short level where a shared line
+// is still more than 2 percent off the mark's value. N = 41 puts the marks on lines 10, 20 and 30,
+// N = 10 on lines 2, 5 and 7; BEST sits on line N - 1 - best.
+TEST_F(LevelBuilderTest, AQuarterMarkGivesWayToANewBestOnTheFirstBuild) {
+    struct Case {
+        int lines;  // N - 1
+        int best;
+        int percentage;
+        bool shown75, shown50, shown25;
+    };
+    const Case cases[] = {
+        {40, 11, 26, true, true, false},  // line 29, just above "25%", which is placed after it
+        {40, 9, 21, true, true, true},    // line 31, a line below "25%" and 4 percent off: both show
+        {40, 20, 48, true, false, true},  // the line of "50%"
+        {40, 31, 75, false, true, true},  // line 9, just above "75%"
+        {9, 2, 20, true, true, false},    // the line of "25%", 5 percent off its value
+        {9, 7, 70, false, true, true},    // the line of "75%", 5 percent off
+    };
+    const UIManager& screens = ui();
+    for (const Case& c : cases) {
+        ui().closePercentageTexts();
+        ui().percentage = 0;  // as on a fresh scene
+        level().bestHeight = c.best;
+        BuildText(Level(c.lines, {}));
+        const std::string label = std::to_string(c.lines + 1) + " lines, best " + std::to_string(c.best);
+        EXPECT_EQ(screens.percentage, c.percentage) << label;
+        ASSERT_TRUE(screens.txts.bestLine->gameObject().activeSelf()) << label;
+        EXPECT_EQ(screens.txts.line75->gameObject().activeSelf(), c.shown75) << label;
+        EXPECT_EQ(screens.txts.line50->gameObject().activeSelf(), c.shown50) << label;
+        EXPECT_EQ(screens.txts.line25->gameObject().activeSelf(), c.shown25) << label;
+    }
 }
 
 TEST_F(LevelBuilderTest, AContinuationRebuildsTheLinesAboveTheEndWithALanding) {
