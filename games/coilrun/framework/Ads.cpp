@@ -62,11 +62,24 @@ void AdsManager::NotifyInterstitialPlacementOpportunity() {
     interstitialOpportunityCount = 0;
 }
 
+bool AdsManager::AdsRemovedInScene() {
+    if (const RemoveAdsManager* removeAds = RemoveAdsManager::Instance()) return removeAds->AdsRemoved();
+    if (!_warnedNoRemoveAds) {
+        engine::Debug::LogWarning("AdsManager : no remove-ads manager in the scene, ads are not removed");
+        _warnedNoRemoveAds = true;
+    }
+    return false;
+}
+
 bool AdsManager::ShowInterstitial() {
-    const RemoveAdsManager* removeAds = RemoveAdsManager::Instance();
-    if (!(removeAds && removeAds->AdsRemoved())) {
+    if (!AdsRemovedInScene()) {
         engine::Debug::Log("AdsManager : ShowInterstitial");
-        if (AdsCallManager* calls = AdsCallManager::Instance()) calls->ShowInterstitial();
+        if (AdsCallManager* calls = AdsCallManager::Instance()) {
+            calls->ShowInterstitial();
+        } else if (!_warnedNoCallsForInterstitial) {
+            engine::Debug::LogWarning("AdsManager : no ads call manager in the scene, the interstitial is skipped");
+            _warnedNoCallsForInterstitial = true;
+        }
     }
     return true;
 }
@@ -95,7 +108,7 @@ void AdsManager::OnRewardedAdEnd(bool success) {
 }
 
 void AdsManager::ShowBanner(bool visible) {
-    if (const RemoveAdsManager* removeAds = RemoveAdsManager::Instance(); removeAds && removeAds->AdsRemoved()) return;
+    if (AdsRemovedInScene()) return;
     onShowBanner(visible);
     if (AdsCallManager* calls = AdsCallManager::Instance()) calls->ShowBanner(visible);
 }

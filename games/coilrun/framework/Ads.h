@@ -49,6 +49,11 @@ public:
 private:
     void OnRewardedAdEnd(bool success);
     void OnRemoveAds();
+    // The scene's remove-ads flag; a scene without its manager shows ads, with one warning.
+    bool AdsRemovedInScene();
+    // Each missing piece is told once, not at every call.
+    bool _warnedNoRemoveAds = false;
+    bool _warnedNoCallsForInterstitial = false;
     static engine::Ref<AdsManager> instance;
 };
 

@@ -1,9 +1,12 @@
 // The dialogs, the result screen and its restarts, the ages and their unlocks, the tabs and the
 // special ages.
+#include <array>
+
 #include "games/building2048/AgeSelectPopupUIController.h"
 #include "games/building2048/AndroidBackButtonManager.h"
 #include "games/building2048/BuildingGameManager.h"
 #include "games/building2048/Utility.h"
+#include "platform/core/Trace.h"
 #include "platform/ui/Image.h"
 #include "games/building2048/PopupUIController.h"
 #include "games/building2048/SpecialAgePopupUIController.h"
@@ -59,6 +62,10 @@ TEST_F(Screens, TheItemNoticeNamesTheItemAndTheCount) {
 }
 
 TEST_F(Screens, GameOverShowsTheCountedScoreAndTheBestAndRestarts) {
+    const std::array topBar{hud()._noAdButton, hud()._ageSelectButton, hud()._specialSelectButton,
+                            hud()._moreGamesButton};
+    std::array<float, topBar.size()> restX{};
+    for (size_t i = 0; i < topBar.size(); ++i) restX[i] = topBar[i]->transform().localPosition().x;
     board()._score = 1234;
     record()._bestScore = 1000;
     hud().SetResultUIState(false);
@@ -70,13 +77,15 @@ TEST_F(Screens, GameOverShowsTheCountedScoreAndTheBestAndRestarts) {
     Seconds(2.2f);
     EXPECT_EQ(hud()._resultScoreText->text(), "1,234");
     Seconds(1.0f);
+    for (const auto& button : topBar)
+        EXPECT_EQ(button->transform().localPosition().x, PlaySceneUIController::kAway) << button->gameObject().name();
     Press("PlaySceneUIController.ResultRestartButton");
     EXPECT_FALSE(hud()._isResultUI);
     EXPECT_EQ(board().GetCurrentScore(), 0);
     Seconds(2.0f);
     // Play gives back the remove-ads button and the tabs the result screen sent away.
-    for (const auto& tab : {hud()._ageSelectButton, hud()._specialSelectButton, hud()._moreGamesButton})
-        EXPECT_LT(tab->transform().localPosition().x, 400.0f);
+    for (size_t i = 0; i < topBar.size(); ++i)
+        EXPECT_FLOAT_EQ(topBar[i]->transform().localPosition().x, restX[i]) << topBar[i]->gameObject().name();
 }
 
 TEST_F(Screens, AWonderUnlocksTheNextAgeAndOpensItsPopupThreeSecondsLater) {
@@ -191,6 +200,27 @@ TEST_F(Screens, ChinasMissionsUnlockItAndItsInstantPlayWorksOnce) {
     EXPECT_TRUE(record()._isAgeUnlock[7]);
     EXPECT_TRUE(china._chinaAgePlayButton->gameObject().activeSelf());
     EXPECT_FALSE(GameDataManager::GetChinaAdPlay());
+}
+
+// No purchase of the China age exists: its buy button clicks and does nothing else.
+TEST_F(Screens, ChinasBuyButtonOnlyPlaysItsSound) {
+    auto& china = *ChinaMissionPopupUIController::_sharedInstance;
+    hud().SetOnOffChinaSelectUI();
+    Step();
+    const std::vector<int> before = State();
+    auto records = nlohmann::ordered_json::array();
+    engine::Trace::SetWriter([&](const nlohmann::ordered_json& r) { records.push_back(r); });
+    Press("ChinaMissionPopupUIController.Buy");
+    engine::Trace::SetWriter(nullptr);
+    ASSERT_EQ(records.size(), 1u) << "one record, the click: " << records.dump();
+    EXPECT_EQ(records[0]["kind"], "audio");
+    EXPECT_EQ(records[0]["op"], "oneshot");
+    EXPECT_EQ(records[0]["clip"], "button");
+    EXPECT_TRUE(china.gameObject().activeSelf()) << "the popup stays open";
+    EXPECT_FALSE(LoadingUIController::_sharedInstance->gameObject().activeSelf());
+    EXPECT_FALSE(record()._isAgeUnlock[7]);
+    EXPECT_EQ(GameDataManager::PlayAge(), 0);
+    EXPECT_EQ(State(), before);
 }
 
 TEST_F(Screens, TwoWondersAtOnceClearTheEgyptMission) {

@@ -1,5 +1,6 @@
 // The framework's sound layer and input mapping, the scene's application settings, the
 // attribution counter, and scenes set up with pieces missing.
+#include <algorithm>
 #include <map>
 #include <memory>
 #include <set>
@@ -264,17 +265,31 @@ TEST_F(FrameworkTest, TheAttributionWrapperCountsGamesAndNamesItsMilestones) {
 }
 
 TEST_F(FrameworkTest, AScenesMissingPiecesAreWarningsNotCrashes) {
+    struct CountingCaller : OruAds::AdsCaller {
+        void ShowInterstitial() override { ++interstitials; }
+        int interstitials = 0;
+    };
     LogLines log;
-    // No Game, no ad manager, no call manager, no caller, no input manager.
+    auto count = [&](std::string_view line) { return std::count(log.lines.begin(), log.lines.end(), line); };
+    // No Game, no ad manager, no call manager, no caller, no remove-ads manager, no input manager.
     auto* continues = Make("Continue")->AddComponent<GameFramework::SimpleGame::ContinueManager>();
     EXPECT_TRUE(continues->CanContinue()) << "without an ad manager a continue is free";
     auto* ads = Make("Ads")->AddComponent<OruAds::AdsManager>();
     ads->ShowRewardedAd([](bool) {});
     EXPECT_TRUE(log.HasLine("AdsManager : no ads call manager in the scene"));
+    // Asked for at every placement: each missing piece is told once and the interstitial skipped.
+    for (int i = 0; i < 3; ++i) EXPECT_TRUE(ads->ShowInterstitial());
+    ads->ShowBanner(true);
+    EXPECT_EQ(count("AdsManager : no ads call manager in the scene, the interstitial is skipped"), 1);
+    EXPECT_EQ(count("AdsManager : no remove-ads manager in the scene, ads are not removed"), 1);
     auto* calls = Make("Calls")->AddComponent<OruAds::AdsCallManager>();
     calls->ShowRewardedAd([](bool) {});
     EXPECT_TRUE(log.HasLine("AdsCallManager : no ad caller selected"));
-    EXPECT_TRUE(ads->ShowInterstitial()) << "no remove-ads manager: ads are not removed";
+    auto* caller = calls->gameObject().AddComponent<CountingCaller>();
+    calls->Select(caller);
+    EXPECT_TRUE(ads->ShowInterstitial());
+    EXPECT_EQ(caller->interstitials, 1) << "no remove-ads manager: ads are not removed";
+    EXPECT_EQ(count("AdsManager : no remove-ads manager in the scene, ads are not removed"), 1);
     EXPECT_FALSE(OruInput::InputManager::GetButtonDown("Jump"));
     EXPECT_TRUE(log.HasLine("InputManager.GetButtonDown: the scene has no input manager"));
 }
