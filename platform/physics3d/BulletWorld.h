@@ -18,6 +18,22 @@ private:
     const PhysicsWorld& _world;
 };
 
+// Objects that only move when their transforms are written (static and kinematic ones) mostly
+// move steadily with a turning or sliding parent: their boxes are widened ahead of the motion, so
+// such an object is refiled in the broadphase every few steps rather than every step. Bullet's
+// own bodies keep tight boxes. Pairs only start earlier; the narrowphase decides contacts.
+class Broadphase : public btDbvtBroadphase {
+public:
+    void setAabb(btBroadphaseProxy* proxy, const btVector3& lo, const btVector3& hi, btDispatcher* dispatcher) override {
+        const auto* object = static_cast<const btCollisionObject*>(proxy->m_clientObject);
+        m_prediction = object && object->isStaticOrKinematicObject() ? kMovedPrediction : 0.0f;
+        btDbvtBroadphase::setAabb(proxy, lo, hi, dispatcher);
+    }
+
+private:
+    static constexpr btScalar kMovedPrediction = 0.5f;
+};
+
 struct BulletWorld {
     explicit BulletWorld(const PhysicsWorld& owner) : filter(owner) {
         world.getPairCache()->setOverlapFilterCallback(&filter);
@@ -27,7 +43,7 @@ struct BulletWorld {
     PairFilter filter;
     btDefaultCollisionConfiguration configuration;
     btCollisionDispatcher dispatcher{&configuration};
-    btDbvtBroadphase broadphase;
+    Broadphase broadphase;
     btSequentialImpulseConstraintSolver solver;
     btDiscreteDynamicsWorld world{&dispatcher, &broadphase, &solver, &configuration};
 };

@@ -66,6 +66,33 @@ TEST_F(Contacts, CollisionReportsRelativeVelocityAndImpulse) {
     EXPECT_GT(probe->impulse.y, 0.0f);
 }
 
+// A collider carried by its parent steps 0.2 along X per step, its box widened ahead of it in the
+// broadphase: it meets the ball (gaps of 0.1 on either side) on the 11th step and parts on the
+// 21st, and the callbacks come on the same steps as with a box refiled every step.
+TEST_F(Contacts, ATriggerCarriedPastABallEntersAndExitsOnTheStepsItMeetsAndLeavesIt) {
+    for (const Motion motion : {Motion::Static, Motion::Kinematic}) {
+        SetUp();
+        Rigidbody* ball = BodyOf(Ball("Ball", {0, 0, 0}, 0.5f, Motion::Dynamic, true));
+        ball->SetUseGravity(false);
+        GameObject* carrier = Object("Carrier", {-3.1f, 0, 0});
+        BoxCollider* zone = Box("Zone", {0, 0, 0}, {1, 1, 1}, motion);
+        zone->SetIsTrigger(true);
+        zone->transform().SetParent(&carrier->transform(), false);
+        int entered = 0, exited = 0;
+        for (int k = 1; k <= 30; ++k) {
+            carrier->transform().SetPosition({-3.1f + 0.2f * static_cast<float>(k), 0, 0});
+            Step();
+            if (!entered && ContactLog::Count("TriggerEnter", "Ball", "Zone")) entered = k;
+            if (!exited && ContactLog::Count("TriggerExit", "Ball", "Zone")) exited = k;
+        }
+        EXPECT_EQ(entered, 11) << int(motion);
+        EXPECT_EQ(exited, 22) << int(motion);
+        EXPECT_EQ(ContactLog::Count("TriggerEnter", "Ball", "Zone"), 1) << int(motion);
+        EXPECT_EQ(ContactLog::Count("TriggerStay", "Ball", "Zone"), 10) << int(motion);
+        EXPECT_EQ(ball->position(), Vector3::zero()) << int(motion);
+    }
+}
+
 TEST_F(Contacts, TriggerEntersStaysAndExitsOnBothSides) {
     Box("Zone", {0, 0, 0}, {2, 2, 2}, Motion::Static, true)->SetIsTrigger(true);
     SphereCollider* ball = Ball("Ball", {-3, 0, 0}, 0.25f, Motion::Dynamic, true);
