@@ -106,8 +106,9 @@ void Figure::KillMe() {
     std::vector<engine::Transform*> children = transform().children();
     for (engine::Transform* child : children) {
         GameObject& part = child->gameObject();
-        if (auto* body = part.GetComponent<engine::Rigidbody>()) {
-            body->SetConstraints(engine::RigidbodyConstraints::None);
+        // A part gets its body only now: an unbroken part is a collider on the turning tower.
+        if (part.GetComponent<FigurePart>()) {
+            auto* body = part.AddComponent<engine::Rigidbody>();
             const Vector3 side = child->position().x < 0.0f ? Vector3::left() : Vector3::right();
             body->SetVelocity((side + Vector3::up() + Vector3::forward()) * kFlySpeed);
             const int x = Random::Range(-kSpinRange, kSpinRange);

@@ -129,8 +129,6 @@ void Ring(GameObject& root, int parts, int segmentsPerPart) {
     collider->SetSharedMesh(Hull(*mesh));
     collider->SetConvex(true);
     collider->SetIsTrigger(true);
-    auto* body = part->AddComponent<engine::Rigidbody>();
-    body->SetConstraints(engine::RigidbodyConstraints::FreezeAll);
     part->AddComponent<FigurePart>();
 }
 

@@ -49,6 +49,7 @@ Vector3 Transform::position() const { return _parent ? _parent->TransformPoint(_
 void Transform::SetPosition(const Vector3& position) {
     const Vector3 before = _localPosition;
     _localPosition = _parent ? _parent->InverseTransformPoint(position) : position;
+    ++_positionWrites;
     Touch();
     if (!_localPosition.Equals(before)) Notify(TransformChange::Moved);
 }
@@ -56,6 +57,7 @@ void Transform::SetPosition(const Vector3& position) {
 void Transform::SetLocalPosition(const Vector3& position) {
     const Vector3 before = _localPosition;
     _localPosition = position;
+    ++_positionWrites;
     Touch();
     if (!_localPosition.Equals(before)) Notify(TransformChange::Moved);
 }
@@ -218,6 +220,7 @@ void Transform::SetParent(Transform* parent, bool worldPositionStays) {
         _localRotation = parent ? Quaternion::Inverse(parent->rotation()) * worldRotation : worldRotation;
         _localScale = parent ? InverseScale(worldScale, parent->lossyScale()) : worldScale;
         _eulerHintValid = false;
+        ++_positionWrites;
     }
     ++_hierarchyVersion;
     Touch();

@@ -88,6 +88,10 @@ public:
     // Raised after any change of the local pose; physics and UI layout listen.
     bool hasChanged = false;
     uint64_t version() const { return _version; }
+    // Counts writes of the local position, a write of the same value and the one a parent change
+    // keeping the world position makes included, so a UI rect can tell a placement from a move
+    // of its parent.
+    uint64_t positionWrites() const { return _positionWrites; }
     // The newest version any transform has: unchanged means no transform changed since it was read.
     static uint64_t latestVersion() { return _latestVersion; }
 
@@ -109,6 +113,7 @@ private:
     Transform* _parent = nullptr;
     std::vector<Transform*> _children;
     uint64_t _version = 0;
+    uint64_t _positionWrites = 0;
     bool _observed = false;
     static inline uint64_t _latestVersion = 0;
     static inline uint64_t _hierarchyVersion = 1;

@@ -122,6 +122,7 @@ private:
     std::unordered_map<const GameObject*, Rigidbody*> _bodyByObject;
     bool _attachmentsDirty = false;
     bool _dirty = true;
+    bool _noneAsleep = false;  // during a sync: no dynamic body in the world is asleep
     uint64_t _syncedVersion = 0;  // Transform::latestVersion() at the end of the last sync
     uint64_t _listenerEpoch = 1;
     float _dampingStep = 0.0f;  // the step the bodies' damping was converted for

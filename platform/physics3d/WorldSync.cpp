@@ -66,9 +66,16 @@ void PhysicsWorld::Sync(bool forStep) {
     EnsureBullet();
     if (!forStep && !_dirty && Transform::latestVersion() == _syncedVersion) return;
     if (forStep) ApplyMoves();
+    // Waking is all WakeNear does, only a body's own object can sleep, and nothing falls asleep
+    // during a sync: with none asleep now, the sync can skip its broadphase searches.
+    _noneAsleep = std::none_of(_bodies.begin(), _bodies.end(), [](const Rigidbody* b) {
+        const btRigidBody& rb = *b->_runtime->rb;
+        return b->_runtime->inWorld && !rb.isStaticOrKinematicObject() && !rb.isActive();
+    });
     for (Collider* c : _colliders) SyncCollider(*c, forStep);
     _attachmentsDirty = false;
     for (Rigidbody* b : _bodies) SyncBody(*b, forStep);
+    _noneAsleep = false;
     _dirty = false;
     _syncedVersion = Transform::latestVersion();
 }
@@ -234,6 +241,7 @@ void PhysicsWorld::MoveOwn(Collider& collider, bool sweep) {
 }
 
 void PhysicsWorld::WakeNear(const btCollisionObject& object) {
+    if (_noneAsleep) return;
     btVector3 lo, hi;
     if (const btBroadphaseProxy* handle = object.getBroadphaseHandle()) {
         lo = handle->m_aabbMin;

@@ -75,9 +75,15 @@ void RectTransform::PullExternalMove() const {
     }
     if (t.version() == _syncedVersion) return;
     const Vector3 local = t.localPosition();
-    if (!local.Equals(_syncedLocal)) _anchoredPosition = Vector2(local.x, local.y) - ReferencePoint();
+    const Vector2 xy(local.x, local.y);
+    // A write of the unchanged value counts too where the point it is anchored to has moved (a new
+    // parent with another rect, the world position kept); a parent change alone keeps the layout.
+    if (!local.Equals(_syncedLocal) ||
+        (t.positionWrites() != _syncedWrites && !(ReferencePoint() + _anchoredPosition).Equals(xy)))
+        _anchoredPosition = xy - ReferencePoint();
     _syncedVersion = t.version();
     _syncedLocal = local;
+    _syncedWrites = t.positionWrites();
 }
 
 void RectTransform::SyncSelf() const {
@@ -90,6 +96,7 @@ void RectTransform::SyncSelf() const {
     _synced = true;
     _syncedVersion = t.version();
     _syncedLocal = want;
+    _syncedWrites = t.positionWrites();
 }
 
 void RectTransform::SyncTree() const {

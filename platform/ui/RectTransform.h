@@ -89,6 +89,7 @@ private:
     mutable bool _synced = false;
     mutable uint64_t _syncedVersion = 0;
     mutable Vector3 _syncedLocal;
+    mutable uint64_t _syncedWrites = 0;
     // The rect as last computed, and the stamps it was computed under.
     mutable Rect _rect;
     mutable uint64_t _rectStamp = 0;

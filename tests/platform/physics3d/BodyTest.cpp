@@ -132,6 +132,32 @@ TEST_F(Bodies, SleepStopsABodyUntilWokenOrPushed) {
     EXPECT_GT(body->position().y, held + 0.1f);
 }
 
+TEST_F(Bodies, ASleepingBodyWakesWhenTheStaticColliderUnderItMovesOrGoes) {
+    struct Case {
+        bool remove;          // disable the floor instead of moving it away
+        bool awakeElsewhere;  // another body stays awake far off
+    };
+    const Case cases[] = {{false, false}, {false, true}, {true, false}, {true, true}};
+    for (const Case& c : cases) {
+        SetUp();
+        BoxCollider* floor = Box("Floor", {0, 0, 0}, {2, 1, 2});
+        Rigidbody* body = BodyOf(Ball("Ball", {0, 1, 0}, 0.5f));
+        Rigidbody* other = c.awakeElsewhere ? BodyOf(Ball("Other", {50, 0, 0}, 0.5f)) : nullptr;
+        if (other) other->SetUseGravity(false);
+        Step(200);
+        ASSERT_TRUE(body->IsSleeping());
+        if (other) other->SetVelocity({0, 0, 1});
+        if (c.remove) {
+            floor->SetEnabled(false);
+        } else {
+            floor->transform().SetPosition({10, 0, 0});
+        }
+        Step(10);
+        EXPECT_FALSE(body->IsSleeping()) << c.remove << c.awakeElsewhere;
+        EXPECT_LT(body->position().y, 0.9f) << c.remove << c.awakeElsewhere;
+    }
+}
+
 TEST_F(Bodies, SwitchingToKinematicMidRunHoldsTheBodyAndBackLetsItFall) {
     Box("Floor", {0, 0, 0}, {10, 1, 10});
     SphereCollider* ball = Ball("Ball", {0, 10, 0}, 0.5f);

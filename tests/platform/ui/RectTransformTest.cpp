@@ -136,3 +136,36 @@ TEST_F(UITest, AnObjectPlacedBeforeItBecomesUiKeepsItsPlace) {
     GameObject* copy = Instantiate(*coin, &panel->transform());
     EXPECT_EQ(UI::EnsureRect(*copy).anchoredPosition(), image->rectTransform().anchoredPosition());
 }
+
+// Two containers' Transforms can stand at the same place while their rects differ, so a child's
+// local position is unchanged by the move though the point it is anchored to is not.
+TEST_F(UITest, ReparentingKeepsTheWorldPositionOrTheLayoutValues) {
+    struct Case {
+        const char* label;
+        Vector2 toCenter, toSize;  // the new parent, on the screen
+        bool worldPositionStays;
+        Vector2 world, anchored;  // the child after the next layout step
+    };
+    // The child sits at (220, 430), 50 px above and right of its 200x200 parent's lower-left corner.
+    const Case cases[] = {
+        {"same local position, world stays", {270, 480}, {400, 100}, true, {220, 430}, {150, 0}},
+        {"other local position, world stays", {370, 480}, {200, 200}, true, {220, 430}, {-50, 50}},
+        {"same local position, layout stays", {270, 480}, {400, 100}, false, {120, 480}, {50, 50}},
+        {"other local position, layout stays", {370, 480}, {200, 200}, false, {320, 430}, {50, 50}},
+    };
+    for (const Case& c : cases) {
+        Engine::Reset();
+        Canvas* canvas = MakeCanvas();
+        GameObject* from = Box("From", *canvas, {270, 480}, {200, 200});
+        GameObject* to = Box("To", *canvas, c.toCenter, c.toSize);
+        GameObject* child = Box("Child", *from, {50, 50}, {20, 30});
+        Step();
+        child->transform().SetParent(&to->transform(), c.worldPositionStays);
+        Step();
+        const RectTransform& rt = UI::EnsureRect(*child);
+        EXPECT_EQ(child->transform().position(), Vector3(c.world.x, c.world.y, 0)) << c.label;
+        EXPECT_EQ(rt.anchoredPosition(), c.anchored) << c.label;
+        EXPECT_EQ(rt.anchorMin(), Vector2::zero()) << c.label;
+        EXPECT_EQ(rt.sizeDelta(), Vector2(20, 30)) << c.label;
+    }
+}
