@@ -4,6 +4,7 @@
 // before a wall and waits for the next gap. It never moves the ball or the tower itself.
 #include <algorithm>
 #include <cmath>
+#include <ostream>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -41,6 +42,8 @@ std::string Describe(const LevelCase& c) {
     return "level " + std::to_string(c.level) + " (" + (c.loop ? "loop" : "settings") + " record " +
            std::to_string(c.record) + ")";
 }
+
+void PrintTo(const LevelCase& c, std::ostream* out) { *out << Describe(c); }
 
 // Game time a level may take before the bot gives up on it.
 constexpr float kLevelTimeLimit = 150.0f;
