@@ -43,6 +43,10 @@ float BallMover::MoveTime() const { return m_moveTimeStart >= 0.0f ? Now() - m_m
 float BallMover::AntiWallTime() const { return std::clamp(MoveTime() / 10.0f, 0.1f, 0.12f); }
 
 void BallMover::Reset(Vector3 vPos) {
+    // A glide or a bounce's squash left from the last tower would carry the ball, or its widened
+    // collider, into the new tower's top rings before the first touch.
+    if (m_fxProc) m_fxProc->ClearEffects();
+    transform().SetLocalScale(Vector3::one());
     m_moveUp = m_stopped = m_pressed = m_kill = false;
     m_moveTimeStart = m_wallTime = -1.0f;
     m_jumpTime = Now();
@@ -51,6 +55,8 @@ void BallMover::Reset(Vector3 vPos) {
     m_lastJump = 0.0f;
     if (m_rigBody) {
         m_rigBody->SetPosition(Vector3::zero());
+        // The last glide step's move is still queued for the next physics step: this one replaces it.
+        m_rigBody->MovePosition(Vector3::zero());
         m_rigBody->SetVelocity(Vector3::zero());
     }
 }

@@ -309,6 +309,34 @@ TEST_F(PlayTest, TheFinishWinsOnceAndTheNextLevelBuildsItsOwnTower) {
     EXPECT_EQ(ui().m_gameUI->m_txtNumL->text(), "2");
 }
 
+// Next on the win window starts the new tower as a fresh ball would: neither the glide onto the
+// platform nor a bounce's squash left over from the finish breaks a ring before the first touch.
+TEST_F(PlayTest, NextStartsTheNewTowerWithNothingOfTheFinishLeftOver) {
+    struct Case {
+        int level;
+        int framesBeforeNext;  // after letting go on the platform
+    };
+    for (const Case c : {Case{1, 0}, Case{3, 60}, Case{6, 60}, Case{7, 60}}) {
+        SCOPED_TRACE("next from level " + std::to_string(c.level) + " after " + std::to_string(c.framesBeforeNext) +
+                     " frames");
+        LoadGame(c.level);
+        PlainTower(6);
+        WaitForRest();
+        Down();
+        for (int i = 0; i < 120 && !game().finished(); ++i) Step();
+        ASSERT_TRUE(game().finished());
+        Up();
+        Step(c.framesBeforeNext);
+        road().m_selectLevel = -1;
+        road().m_settings = ShippedRoadData().settings;
+        Press("UIProc.onClickNext");
+        ASSERT_EQ(Stats::Instance().level(), c.level + 1);
+        Step(90);
+        EXPECT_EQ(game().numKilled(), 0);
+        EXPECT_FALSE(mover().isKilled());
+    }
+}
+
 TEST_F(PlayTest, ABallArrivingInFireModeLosesItAndThenLands) {
     PlainTower(8);
     FireBallProc& fire = *game().fire();
