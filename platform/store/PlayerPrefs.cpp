@@ -205,16 +205,12 @@ uint32_t EncodeEntry(SlotId id, uint32_t epoch, uint32_t nextId) {
 }
 
 // One frame's changes, as the journal takes them; returns the ids the journal holds after it.
-// Clears each slot's dirty mark on the way, saving the flush a second pass over the slots.
 uint32_t EncodeChanges() {
     PrefsState& s = State();
     s.frame.Clear();
     if (s.clearPending) s.frame.DeleteAll();
     uint32_t nextId = s.journalKeys;
-    for (const SlotId id : s.dirty) {
-        nextId = EncodeEntry(id, s.epoch, nextId);
-        s.slots[id].dirty = false;
-    }
+    for (const SlotId id : s.dirty) nextId = EncodeEntry(id, s.epoch, nextId);
     return nextId;
 }
 
@@ -362,7 +358,6 @@ void PlayerPrefs::Flush() {
     enum class Compaction { None, Fold, Rebase } compaction = Compaction::None;
     constexpr size_t kAll = SIZE_MAX;
     size_t folded = kAll;  // in memory there is no table, so nothing waits to be folded
-    bool marksCleared = false;
     if (s.file) {
         if (s.journalBytes > std::max(kMinJournalBytes, kJournalPerValues * s.valueBytes)) {
             s.valueBytes = ValueBytes(s.slots);
@@ -376,7 +371,6 @@ void PlayerPrefs::Flush() {
         switch (compaction) {
             case Compaction::None:
                 journalKeys = EncodeChanges();
-                marksCleared = true;
                 batch.frame = s.frame.bytes();
                 break;
             case Compaction::Fold:
@@ -407,18 +401,13 @@ void PlayerPrefs::Flush() {
             folded = kAll;
         } else {
             ReportWrite(ok, error);
-            if (!ok) {
-                if (marksCleared)
-                    for (const SlotId id : s.dirty) s.slots[id].dirty = true;
-                return;
-            }
+            if (!ok) return;
             s.epoch = epoch;
             s.journalKeys = journalKeys;
             s.journalBytes = (compaction == Compaction::None ? s.journalBytes : 0) + batch.frame.size();
         }
     }
-    if (!marksCleared)
-        for (const SlotId id : s.dirty) s.slots[id].dirty = false;
+    for (const SlotId id : s.dirty) s.slots[id].dirty = false;
     s.dirty.clear();
     s.clearPending = false;
     if (folded != 0) ForgetUnfolded(folded);
