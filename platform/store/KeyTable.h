@@ -27,7 +27,7 @@ public:
             _last = next;
             return {next, false};
         }
-        size_t i = Find(key, hash);
+        const size_t i = Find(key, hash);
         if (i != kNotFound) return {_last = Unpack(_index[i]), false};
         if ((_live + 1) * 2 > _index.size()) Rehash(_index.empty() ? 16 : _index.size() * 2);
         Id id;
@@ -44,9 +44,7 @@ public:
             _entries.push_back(Entry{std::string(key), T(), hash, true});
         }
         ++_live;
-        for (i = hash & Mask(); _index[i] != kEmpty; i = (i + 1) & Mask()) {
-        }
-        _index[i] = Pack(hash, id);
+        Place(hash, id);
         _last = id;
         return {id, true};
     }
@@ -143,20 +141,21 @@ private:
     // An index word: the hash's top half, to skip most other keys without reading their entry,
     // and the id plus one; zero is empty.
     static constexpr uint64_t kEmpty = 0;
+    static constexpr uint64_t kTagMask = 0xffffffff00000000u;
     static constexpr size_t kNotFound = SIZE_MAX;
 
     static uint64_t Hash(std::string_view key) { return std::hash<std::string_view>{}(key); }
-    static uint64_t Pack(uint64_t hash, Id id) { return (hash & 0xffffffff00000000u) | (uint64_t(id) + 1); }
+    static uint64_t Pack(uint64_t hash, Id id) { return (hash & kTagMask) | (uint64_t(id) + 1); }
     static Id Unpack(uint64_t word) { return Id(uint32_t(word) - 1); }
     size_t Mask() const { return _index.size() - 1; }
 
     size_t Find(std::string_view key, uint64_t hash) const {
         if (_live == 0) return kNotFound;
-        const uint64_t tag = hash & 0xffffffff00000000u;
+        const uint64_t tag = hash & kTagMask;
         for (size_t i = hash & Mask();; i = (i + 1) & Mask()) {
             const uint64_t word = _index[i];
             if (word == kEmpty) return kNotFound;
-            if ((word & 0xffffffff00000000u) == tag) {
+            if ((word & kTagMask) == tag) {
                 const Entry& entry = _entries[Unpack(word)];
                 if (entry.hash == hash && entry.key == key) return i;
             }
@@ -165,12 +164,15 @@ private:
 
     void Rehash(size_t size) {
         _index.assign(size, kEmpty);
-        for (Id id = 0; id < Id(_entries.size()); ++id) {
-            if (!_entries[id].live) continue;
-            size_t i = _entries[id].hash & Mask();
-            while (_index[i] != kEmpty) i = (i + 1) & Mask();
-            _index[i] = Pack(_entries[id].hash, id);
-        }
+        for (Id id = 0; id < Id(_entries.size()); ++id)
+            if (_entries[id].live) Place(_entries[id].hash, id);
+    }
+
+    // Files id in the first empty word of its hash's run.
+    void Place(uint64_t hash, Id id) {
+        size_t i = hash & Mask();
+        while (_index[i] != kEmpty) i = (i + 1) & Mask();
+        _index[i] = Pack(hash, id);
     }
 
     std::vector<Entry> _entries;
